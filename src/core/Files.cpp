@@ -1,0 +1,155 @@
+#include "core/Files.h"
+
+#include "core/ScopeExit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace peldram {
+namespace {
+
+constinit thread_local int tStepsUntilFailure = 0;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+    throw std::system_error(error, std::generic_category(), "cannot " + std::string(action) + " " + path.c_str());
+}
+
+bool HasNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+
+void BeginWriteStep(const std::string& path) {
+    if (tStepsUntilFailure > 0 && --tStepsUntilFailure == 0)
+        Fail("write", path, ENOSPC);
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    return !HasNul(path) && stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
+}
+
+// Makes a rename last. Some file systems cannot sync a directory, and the file is in place either way.
+void SyncDirectory(const std::string& path) {
+    const int directory = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return;
+    fsync(directory);
+    close(directory);
+}
+
+} // namespace
+
+bool FileExists(const std::string& path) {
+    return S_ISREG(ModeOf(path));
+}
+
+bool DirectoryExists(const std::string& path) {
+    return S_ISDIR(ModeOf(path));
+}
+
+std::string ParentDirectory(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return {};
+    return std::string(path.substr(0, slash == 0 ? 1 : slash));
+}
+
+void CreateDirectories(const std::string& path) {
+    if (HasNul(path))
+        Fail("create", path, EINVAL);
+    if (path.empty() || DirectoryExists(path))
+        return;
+    for (std::size_t end = 0; end != std::string::npos;) {
+        end = path.find('/', end + 1);
+        const std::string directory = path.substr(0, end);
+        if (mkdir(directory.c_str(), 0777) == 0)
+            continue;
+        const int error = errno;
+        if (!DirectoryExists(directory))
+            Fail("create", directory, error);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    if (HasNul(path))
+        Fail("read", path, EINVAL);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Fail("read", path);
+    const ScopeExit closeFile([file] { close(file); });
+
+    std::string bytes;
+    if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[1 << 16];
+    for (ssize_t count; (count = read(file, chunk, sizeof chunk)) != 0;) {
+        if (count > 0)
+            bytes.append(chunk, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            Fail("read", path);
+    }
+    return bytes;
+}
+
+// The temporary name is fixed, so what a killed process leaves behind is reused and does not pile up.
+FileReplacement::FileReplacement(std::string path) : mPath(std::move(path)), mTemporaryPath(mPath + ".replacing") {
+    if (mPath.empty() || HasNul(mPath))
+        Fail("write", mPath, EINVAL);
+    BeginWriteStep(mPath);
+    mFile = open(mTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (mFile < 0)
+        Fail("write", mPath);
+}
+
+FileReplacement::~FileReplacement() {
+    if (mFile < 0)
+        return;
+    close(mFile);
+    unlink(mTemporaryPath.c_str());
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        BeginWriteStep(mPath);
+        const ssize_t count = write(mFile, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            Fail("write", mPath);
+    }
+}
+
+void FileReplacement::Commit() {
+    BeginWriteStep(mPath);
+    if (fsync(mFile) != 0)
+        Fail("write", mPath);
+    BeginWriteStep(mPath);
+    if (rename(mTemporaryPath.c_str(), mPath.c_str()) != 0)
+        Fail("replace", mPath);
+    close(std::exchange(mFile, -1));
+    SyncDirectory(ParentDirectory(mPath));
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+    FileReplacement replacement(path);
+    replacement.Write(bytes);
+    replacement.Commit();
+}
+
+FailNthWrite::FailNthWrite(int n) {
+    tStepsUntilFailure = n;
+}
+
+FailNthWrite::~FailNthWrite() {
+    tStepsUntilFailure = 0;
+}
+
+bool FailNthWrite::HasFailed() const {
+    return tStepsUntilFailure == 0;
+}
+
+} // namespace peldram

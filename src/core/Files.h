@@ -1,0 +1,55 @@
+// Whole-file reads and safe writes. Failures throw std::system_error with a text that names the path; a path with a
+// NUL in it always fails.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace peldram {
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+// The path without its last component; empty when there is only one.
+std::string ParentDirectory(std::string_view path);
+
+// Makes the directory and any missing ancestors. An empty path is the current directory.
+void CreateDirectories(const std::string& path);
+
+std::string ReadFile(const std::string& path);
+
+// The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
+// that. Whatever fails, and wherever the process dies, the path holds the old content or the new.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    void Write(std::string_view bytes);
+    // Where the content is until Commit, for a caller that wants to check it first.
+    const std::string& TemporaryPath() const { return mTemporaryPath; }
+    void Commit();
+
+private:
+    std::string mPath;
+    std::string mTemporaryPath;
+    int mFile = -1;
+};
+
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// While one of these lives, the Nth step (create, write, sync, rename; counted from 1) of the calling thread's file
+// replacements fails as on a full disk. Tests use it to show that no failure leaves half a file.
+class FailNthWrite {
+public:
+    explicit FailNthWrite(int n);
+    FailNthWrite(const FailNthWrite&) = delete;
+    FailNthWrite& operator=(const FailNthWrite&) = delete;
+    ~FailNthWrite();
+
+    bool HasFailed() const;
+};
+
+} // namespace peldram
