@@ -1,0 +1,93 @@
+#include "app/InputScript.h"
+
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "platform/engine/Screen.h"
+
+#include <algorithm>
+
+namespace peldram {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr std::pair<std::string_view, Kind> kKinds[] = {
+    {"down", Kind::TouchDown},       {"move", Kind::TouchMove},
+    {"up", Kind::TouchUp},           {"mouse-down", Kind::MouseDown},
+    {"mouse-move", Kind::MouseMove}, {"mouse-up", Kind::MouseUp},
+    {"key-down", Kind::KeyDown},     {"key-up", Kind::KeyUp},
+    {"wheel", Kind::Wheel},          {"text", Kind::Text},
+};
+
+std::string_view TakeWord(std::string_view& rest) {
+    const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
+    rest = Trim(rest.substr(word.size()));
+    return word;
+}
+
+template <class T>
+T TakeNumber(std::string_view& rest) {
+    const std::string_view word = TakeWord(rest);
+    const std::optional<T> number = ParseNumber<T>(word);
+    if (!number || !std::isfinite(*number))
+        throw std::runtime_error(Format("expected a number, not \"{0}\"", word));
+    return *number;
+}
+
+Key TakeKey(std::string_view& rest) {
+    const std::string_view name = TakeWord(rest);
+    if (const std::optional<Key> key = KeyFromName(name))
+        return *key;
+    throw std::runtime_error(Format("there is no key \"{0}\"", name));
+}
+
+} // namespace
+
+InputScript::InputScript(std::string_view text) {
+    int number = 0;
+    for (const std::string_view line : Split(text, '\n')) {
+        ++number;
+        try {
+            AddLine(Trim(line));
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(Format("line {0}: {1}", number, e.what()));
+        }
+    }
+}
+
+void InputScript::AddLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#'))
+        return;
+    const auto frame = TakeNumber<std::int64_t>(line);
+    const std::string_view name = TakeWord(line);
+    const auto kind = std::ranges::find(kKinds, name, &std::pair<std::string_view, Kind>::first);
+    if (kind == std::end(kKinds))
+        throw std::runtime_error(Format("there is no event \"{0}\"", name));
+
+    InputEvent event{.kind = kind->second};
+    if (event.kind == Kind::Text) {
+        event.text = std::exchange(line, {});
+    } else if (event.kind == Kind::Wheel) {
+        event.wheel = TakeNumber<float>(line);
+    } else if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) {
+        event.key = TakeKey(line);
+    } else {
+        event.position.x = TakeNumber<float>(line);
+        event.position.y = TakeNumber<float>(line);
+        event.id = line.empty() ? 0 : TakeNumber<int>(line);
+    }
+    if (!line.empty())
+        throw std::runtime_error(Format("unexpected \"{0}\"", line));
+    mEvents.emplace(frame, std::move(event));
+}
+
+void InputScript::Post(std::int64_t frame) const {
+    for (auto [next, end] = mEvents.equal_range(frame); next != end; ++next) {
+        InputEvent event = next->second;
+        event.position.y = static_cast<float>(Screen::Height()) - event.position.y;
+        Input::Post(std::move(event));
+    }
+}
+
+} // namespace peldram

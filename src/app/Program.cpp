@@ -1,0 +1,72 @@
+#include "app/Program.h"
+
+#include "app/InputScript.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "platform/engine/Application.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace peldram {
+namespace {
+
+constinit std::atomic<bool> gInterrupted = false;
+
+// The first signal quits in order; a second one is left to end a game that no longer gets to the end of a frame.
+void CatchSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { gInterrupted = true; };
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void PrintLine(LOG_TYPE level, std::string_view line) {
+    const char* label = level == LOG_TYPE::Error ? "error: " : level == LOG_TYPE::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", label, static_cast<int>(line.size()), line.data());
+}
+
+void PrepareDataFolder(const std::string& folder) {
+    try {
+        CreateDirectories(folder);
+        const FileReplacement probe(folder + "/write-test");
+    } catch (const std::system_error& e) {
+        throw UsageError(Format("the data folder {0} cannot be written ({1}); name another with --data", folder,
+                                e.code().message()));
+    }
+}
+
+InputScript ReadInput(const std::string& path) {
+    try {
+        return path.empty() ? InputScript() : InputScript(ReadFile(path));
+    } catch (const std::runtime_error& e) {
+        throw UsageError(Format("--input {0}: {1}", path, e.what()));
+    }
+}
+
+void Play(const CommandLine& commandLine, const InputScript& input) {
+    Host host(commandLine.host);
+    const std::int64_t lastFrame = commandLine.frames.value_or(INT64_MAX);
+    for (std::int64_t frame = 1; frame <= lastFrame && !gInterrupted && !Application::Current().quitRequested;
+         ++frame) {
+        input.Post(frame);
+        host.RunFrame();
+    }
+}
+
+} // namespace
+
+int RunProgram(const CommandLine& commandLine) {
+    const InputScript input = ReadInput(commandLine.input);
+    PrepareDataFolder(commandLine.host.dataFolder);
+    CatchSignals();
+
+    LogRouter log;
+    log.SetMirror(commandLine.log ? LOG_TYPE::Note : LOG_TYPE::Error, PrintLine);
+    Play(commandLine, input);
+    return commandLine.host.headless && log.ErrorCount() > 0 ? 1 : 0;
+}
+
+} // namespace peldram

@@ -1,0 +1,82 @@
+#include "core/settings/GameGlobal.h"
+
+#include "core/BuildSettings.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+
+namespace peldram {
+namespace {
+
+std::int32_t ToPercent(float volume) {
+    return Truncate(volume * 100);
+}
+
+} // namespace
+
+std::vector<UJsonBaseC::StoredField> JsonGamePrefs::StoredFields() {
+    return {{"mEnableMusic", &mEnableMusic}, {"mEnableSound", &mEnableSound}, {"mEnableVoice", &mEnableVoice},
+            {"mMusicVolume", &mMusicVolume}, {"mSoundVolume", &mSoundVolume}, {"mVoiceVolume", &mVoiceVolume}};
+}
+
+GameGlobal::GameGlobal() : OptIP(BuildSettings::Text("option_server")) {}
+
+void GameGlobal::SetGmGlobalFlag(std::string_view name, bool value) {
+    Current().mGmFlagDict[ToLower(name)] = value;
+}
+
+bool GameGlobal::IsGmGlobalFlag(std::string_view name) {
+    const auto found = Current().mGmFlagDict.find(ToLower(name));
+    return found != Current().mGmFlagDict.end() && found->second;
+}
+
+JsonGamePrefs& GameGlobal::LoadConfig() {
+    Current().mJsonCfg = &JsonGamePrefs::GetInstance();
+    return *Current().mJsonCfg;
+}
+
+bool GameGlobal::GetSwitch(bool JsonGamePrefs::*field) {
+    const JsonGamePrefs* prefs = Current().mJsonCfg;
+    return !prefs || prefs->*field;
+}
+
+float GameGlobal::GetVolume(std::int32_t JsonGamePrefs::*field) {
+    const JsonGamePrefs* prefs = Current().mJsonCfg;
+    return prefs ? static_cast<float>(prefs->*field) / 100 : 1;
+}
+
+template <class T>
+void GameGlobal::Store(T JsonGamePrefs::*field, T value, const std::function<void()>& notify) {
+    JsonGamePrefs* prefs = Current().mJsonCfg;
+    if (!prefs)
+        return;
+    prefs->*field = value;
+    prefs->Flush();
+    if (notify)
+        notify();
+}
+
+void GameGlobal::SetMusicEnable(bool on) {
+    Store(&JsonGamePrefs::mEnableMusic, on, Current().onMusicChanged);
+}
+
+void GameGlobal::SetSoundEnable(bool on) {
+    Store(&JsonGamePrefs::mEnableSound, on, Current().onSoundChanged);
+}
+
+void GameGlobal::SetVoiceEnable(bool on) {
+    Store(&JsonGamePrefs::mEnableVoice, on, {});
+}
+
+void GameGlobal::SetMusicVolume(float v) {
+    Store(&JsonGamePrefs::mMusicVolume, ToPercent(v), Current().onMusicChanged);
+}
+
+void GameGlobal::SetSoundVolume(float v) {
+    Store(&JsonGamePrefs::mSoundVolume, ToPercent(v), Current().onSoundChanged);
+}
+
+void GameGlobal::SetVoiceVolume(float v) {
+    Store(&JsonGamePrefs::mVoiceVolume, ToPercent(v), {});
+}
+
+} // namespace peldram
