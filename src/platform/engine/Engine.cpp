@@ -6,6 +6,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/Scene.h"
@@ -28,6 +29,7 @@ struct Engine::Services {
     Input input;
     TypeRegistry types;
     ObjectTable objects;
+    Graphics graphics;
     Scene scene;
     RoutineScheduler routines;
 };

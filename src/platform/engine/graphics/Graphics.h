@@ -1,0 +1,39 @@
+// Knows the cameras and the drawables, and turns them into the picture of the screen.
+#pragma once
+
+#include "core/Service.h"
+#include "platform/engine/graphics/Image.h"
+#include "platform/engine/objects/Object.h"
+
+#include <vector>
+
+namespace peldram {
+
+class Camera;
+class DisplayList;
+class Drawable;
+class Shader;
+
+class Graphics : public Service<Graphics> {
+public:
+    Graphics();
+    ~Graphics();
+
+    // Everything that the enabled cameras see now, over black.
+    static void ListScreen(DisplayList& list);
+    // The same, drawn off screen. Every pixel is opaque.
+    static Image CaptureScreen();
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class Shader;
+
+    std::span<const Handle<Camera>> SortedCameras();
+
+    std::vector<Handle<Camera>> mCameras;
+    std::vector<Drawable*> mDrawables;
+    std::vector<Strong<Shader>> mBuiltInShaders;
+};
+
+} // namespace peldram
