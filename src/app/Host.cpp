@@ -1,9 +1,11 @@
 #include "app/Host.h"
 
 #include "app/GameApp.h"
+#include "app/HostLibraries.h"
 #include "assets/AssetBundleUri.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Engine.h"
+#include "script/LuaToVariables.h"
 
 namespace peldram {
 namespace {
@@ -34,9 +36,12 @@ struct Host::Services {
     AssetBundleUri uri;
     StoredSettings storedSettings{uri.m_dir_cfg};
     GameGlobal global;
+
+    LuaToAddonMgr scripts{HostLibraries()};
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
+    RegisterScriptTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace peldram {
 
@@ -46,6 +47,29 @@ private:
     int mTop;
     int mExceptions = std::uncaught_exceptions();
 };
+
+// Runs `body` and then sets the stack to the height `top`. Unlike a StackGuard it does so after a host exception too.
+template <class Body>
+auto KeepingStack(lua_State* L, int top, Body&& body) {
+    try {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            lua_settop(L, top);
+        } else {
+            auto result = body();
+            lua_settop(L, top);
+            return result;
+        }
+    } catch (const std::exception&) {
+        lua_settop(L, top);
+        throw;
+    }
+}
+
+template <class Body>
+auto KeepingStack(lua_State* L, Body&& body) {
+    return KeepingStack(L, lua_gettop(L), body);
+}
 
 // A StackGuard around `body` that also restores the height when the body throws a host exception.
 template <class Body>

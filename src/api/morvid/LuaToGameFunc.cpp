@@ -1,0 +1,13 @@
+#include "api/morvid/LuaToGameFunc.h"
+
+#include "script/LuaRgsHelper.h"
+
+namespace peldram {
+
+void LuaToGameFunc::Register() {
+    const auto scope = LuaRgsHelper::RgsM("Morvid");
+    AddModuleFunctions();
+    AddTimerFunctions();
+}
+
+} // namespace peldram

@@ -1,0 +1,17 @@
+// The functions of the global script table Morvid. Each topic has a file of its own in this folder, whose Add function
+// runs while the table is open.
+#pragma once
+
+namespace peldram {
+
+struct LuaToGameFunc {
+    static void Register();
+
+private:
+    // Modules, protected calls and the truth test.
+    static void AddModuleFunctions();
+    // Timers, global events, clocks and the pacing of the collector.
+    static void AddTimerFunctions();
+};
+
+} // namespace peldram
