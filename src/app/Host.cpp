@@ -5,6 +5,7 @@
 #include "assets/AssetBundleUri.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Engine.h"
+#include "platform/tween/Tweens.h"
 #include "script/LuaToVariables.h"
 
 namespace peldram {
@@ -32,6 +33,7 @@ struct Host::Services {
     const HostOptions options;
     BuildSettings buildSettings{options.settings};
     Engine engine{MakeEngineOptions(options)};
+    Tweens tweens;
 
     AssetBundleUri uri;
     StoredSettings storedSettings{uri.m_dir_cfg};
