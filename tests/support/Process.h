@@ -1,0 +1,34 @@
+// Runs another program, without a shell, and collects what it prints to either stream.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace peldram {
+
+class Process {
+public:
+    explicit Process(std::vector<std::string> arguments);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    // Kills it if it still runs.
+    ~Process();
+
+    // Waits until it has printed the text; false when it ends without.
+    bool AwaitOutput(std::string_view text);
+    void Signal(int signal) const;
+    // Waits for its end and gives its exit status, or minus the signal that ended it.
+    int Wait();
+
+    const std::string& Output() const { return mOutput; }
+
+private:
+    bool ReadSome();
+
+    int mId = 0;
+    int mPipe = -1;
+    std::string mOutput;
+};
+
+} // namespace peldram
