@@ -1,18 +1,32 @@
 #include "app/Host.h"
 
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HostLibraries.h"
 #include "assets/AssetBundleUri.h"
+#include "assets/packages/Vbz3Reader.h"
+#include "core/Format.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Engine.h"
+#include "platform/package/PackageStore.h"
+#include "platform/package/Resources.h"
 #include "platform/tween/Tweens.h"
 #include "script/LuaToVariables.h"
 
 namespace peldram {
 namespace {
 
-EngineOptions MakeEngineOptions(const HostOptions& options) {
-    EngineOptions engine{.dataPath = options.appFolder + "/base.apk",
+BuildSettings::Values Overridden(BuildSettings::Values settings, const BuildSettings::Values& overrides) {
+    for (const auto& [name, value] : overrides) {
+        if (!settings.contains(name))
+            throw UsageError(Format("there is no build setting \"{0}\"; see content/build-settings.conf", name));
+        settings[name] = value;
+    }
+    return settings;
+}
+
+EngineOptions MakeEngineOptions(const HostOptions& options, const ApplicationArchive& archive) {
+    EngineOptions engine{.dataPath = archive.Path(),
                          .persistentDataPath = options.dataFolder,
                          .clock = options.headless ? ClockKind::Stepped : ClockKind::Real,
                          .seed = options.seed};
@@ -31,11 +45,15 @@ struct Host::Services {
     explicit Services(const HostOptions& hostOptions) : options(hostOptions) {}
 
     const HostOptions options;
-    BuildSettings buildSettings{options.settings};
-    Engine engine{MakeEngineOptions(options)};
+    const ApplicationArchive archive{options.appFolder + "/base.apk"};
+    BuildSettings buildSettings{Overridden(archive.Settings(), options.settings)};
+    Engine engine{MakeEngineOptions(options, archive)};
     Tweens tweens;
+    PackageStore packages;
+    Resources resources{archive};
 
     AssetBundleUri uri;
+    Vbz3Reader packageReader;
     StoredSettings storedSettings{uri.m_dir_cfg};
     GameGlobal global;
 
@@ -43,6 +61,7 @@ struct Host::Services {
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
+    RegisterPackageTypes();
     RegisterScriptTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }

@@ -2,12 +2,14 @@
 
 #include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
+#include "support/TestKey.h"
 
 namespace peldram {
 
 TestHost::TestHost() {
     options.appFolder = BuildPath();
     options.dataFolder = data.Path();
+    options.settings["update_public_key"] = TestKey().publicKey;
 }
 
 void TestHost::Start(GameChoose mode) {

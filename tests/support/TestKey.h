@@ -7,7 +7,7 @@
 
 namespace peldram {
 
-// Its public half belongs in the build setting "update_public_key".
+// A TestHost trusts it.
 const KeyPair& TestKey();
 
 // A container's bytes, signed with that key.

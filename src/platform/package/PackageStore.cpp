@@ -2,7 +2,6 @@
 
 #include "core/BuildSettings.h"
 #include "core/Format.h"
-#include "platform/package/ArchiveLayout.h"
 
 #include <algorithm>
 
@@ -18,10 +17,6 @@ Container PackageStore::OpenDownloaded(const std::string& path) {
     return container;
 }
 
-Container PackageStore::OpenInArchive(const Container& archive, std::string_view name) {
-    return archive.OpenNested(archive.Entry(std::string(kArchiveAssets).append(name)));
-}
-
 void PackageStore::SetArchivePath(std::string path) {
     mArchivePath = std::move(path);
     mArchive.reset();
@@ -33,8 +28,8 @@ OpenPackage& PackageStore::OpenFile(const std::string& path) {
 
 OpenPackage& PackageStore::OpenAsset(std::string_view name) {
     if (!mArchive)
-        mArchive = Container::Open(mArchivePath);
-    return mPackages.emplace_back(OpenPackage{mArchivePath, OpenInArchive(*mArchive, name), false});
+        mArchive.emplace(mArchivePath);
+    return mPackages.emplace_back(OpenPackage{mArchivePath, mArchive->OpenAsset(name), false});
 }
 
 void PackageStore::Close(const OpenPackage* package) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Service.h"
-#include "platform/package/container/Container.h"
+#include "platform/package/ApplicationArchive.h"
 
 #include <list>
 #include <optional>
@@ -22,7 +22,6 @@ class PackageStore : public Service<PackageStore> {
 public:
     static const std::string& PublicKey();
     static Container OpenDownloaded(const std::string& path);
-    static Container OpenInArchive(const Container& archive, std::string_view name);
 
     void SetArchivePath(std::string path);
 
@@ -38,7 +37,7 @@ public:
 
 private:
     std::string mArchivePath;
-    std::optional<Container> mArchive;
+    std::optional<ApplicationArchive> mArchive;
     std::list<OpenPackage> mPackages;
 };
 

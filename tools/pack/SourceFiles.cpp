@@ -1,0 +1,86 @@
+#include "pack/SourceFiles.h"
+
+#include "core/Files.h"
+#include "core/Text.h"
+#include "pack/Pictures.h"
+#include "pack/Synthesizer.h"
+#include "platform/package/AssetJson.h"
+#include "platform/package/AssetNames.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace peldram {
+namespace {
+
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/";
+
+bool IsAtlas(std::string_view path) {
+    return ExtensionOf(path) == ".atlas";
+}
+
+void CollectSources(const std::string& root, const std::string& prefix, std::vector<std::string>& paths) {
+    for (const std::string& name : ListFolder(root + "/" + prefix)) {
+        if (DirectoryExists(root + "/" + prefix + name) && !IsAtlas(name))
+            CollectSources(root, prefix + name + "/", paths);
+        else
+            paths.push_back(prefix + name);
+    }
+}
+
+std::string ReadSystemFont(std::string_view name) {
+    const std::string path = kSystemFontFolder + std::string(name);
+    if (!FileExists(path))
+        throw std::runtime_error(path + " is not installed; scripts/packages.txt names the font packages");
+    return ReadFile(path);
+}
+
+// Which components and fields exist only the running game knows, so the rest is checked when the file is loaded.
+std::string CheckedJson(std::string text) {
+    if (!ParseAssetJson(text).is_object())
+        throw std::runtime_error("expected a JSON object");
+    return text;
+}
+
+PackedAsset ConvertFile(const std::string& path, std::string bytes) {
+    const std::string extension = ToLower(ExtensionOf(path));
+    if (IsPicture(path)) {
+        const Picture picture = ReadPicture(path, bytes);
+        return {path, EntryKind::Texture, EncodeTextureRecord(picture.image, picture.sampling)};
+    }
+    if (extension == ".prefab")
+        return {path, EntryKind::Template, CheckedJson(std::move(bytes))};
+    if (extension == ".mat" || extension == ".asset")
+        return {path, EntryKind::Object, CheckedJson(std::move(bytes))};
+    if (extension == ".sound")
+        return {path, EntryKind::Sound, SynthesizeSound(bytes)};
+    if (extension == ".systemfont")
+        return {path, EntryKind::Raw, ReadSystemFont(Trim(bytes)), true};
+    return {path, EntryKind::Raw, std::move(bytes)};
+}
+
+} // namespace
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!DirectoryExists(folder))
+        return names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (const std::string name = entry.path().filename(); !name.starts_with('.') && !name.ends_with('~'))
+            names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> ListSources(const std::string& folder) {
+    std::vector<std::string> paths;
+    CollectSources(folder, "", paths);
+    return paths;
+}
+
+std::vector<PackedAsset> ConvertSource(const std::string& folder, const std::string& path) {
+    return {ConvertFile(path, ReadFile(folder + "/" + path))};
+}
+
+} // namespace peldram
