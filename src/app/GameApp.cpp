@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
+#include "update/GameAppVers.h"
 
 namespace peldram {
 
@@ -54,7 +55,7 @@ void GameApp::OnCreated() {
 }
 
 void GameApp::OnStarted() {
-    if (gamePlay == GameChoose::Develop)
+    if (gamePlay == GameChoose::Develop && GameAppVers::LoadConfig())
         GameAppLoad::StartLoad();
 }
 

@@ -1,6 +1,10 @@
 #include "app/GameAppLoad.h"
 
 #include "app/GameApp.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleWorker.h"
+#include "assets/GameResident.h"
+#include "assets/pools/PrefabManager.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
@@ -15,6 +19,8 @@ void GameAppLoad::StartLoad() {
 }
 
 bool GameAppLoad::GameObjectPool_LoadData() {
+    PrefabManager::Init();
+    GameResident::LoadToGame();
     return true;
 }
 
@@ -28,6 +34,8 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
 
     GameApp::PreIAPDoInit();
     GameApp::PreQualityDoInit();
+    AssetBundleManager::Init();
+    AssetBundleWorker::Init();
     FWDebugUtil::LogNote("[GameAppLoad] basic init done");
     co_await NextFrame();
 
@@ -37,6 +45,7 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
     // The scripts' own start-up.
     co_await NextFrame();
 
+    AssetBundleWorker::EnableWork2(true);
     self->Finish();
 }
 

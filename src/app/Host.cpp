@@ -3,7 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HostLibraries.h"
+#include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
+#include "assets/AssetTypes.h"
+#include "assets/GameResident.h"
 #include "assets/packages/Vbz3Reader.h"
 #include "core/Format.h"
 #include "core/settings/GameGlobal.h"
@@ -12,6 +15,7 @@
 #include "platform/package/Resources.h"
 #include "platform/tween/Tweens.h"
 #include "script/LuaToVariables.h"
+#include "update/GameAppVers.h"
 
 namespace peldram {
 namespace {
@@ -56,12 +60,17 @@ struct Host::Services {
     Vbz3Reader packageReader;
     StoredSettings storedSettings{uri.m_dir_cfg};
     GameGlobal global;
+    AssetBundleManager catalogue;
+    GameResident resident;
+    GameAppVers versions;
 
     LuaToAddonMgr scripts{HostLibraries()};
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
+    Resources::SetAssetFinder([](const std::string& name) { return AssetBundleManager::Load(name); });
     RegisterPackageTypes();
+    RegisterAssetsTypes();
     RegisterScriptTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }

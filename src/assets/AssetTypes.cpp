@@ -1,0 +1,14 @@
+#include "assets/AssetTypes.h"
+
+#include "assets/pools/PrefabManager.h"
+#include "assets/references/MaterialRef.h"
+#include "assets/references/MeshRef.h"
+#include "assets/references/PrefabRef.h"
+
+namespace peldram {
+
+void RegisterAssetsTypes() {
+    TypeRegistry::Add<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef>();
+}
+
+} // namespace peldram

@@ -1,0 +1,346 @@
+#include "assets/loading/AsyncLoader.h"
+
+#include "assets/AssetBundleManager.h"
+#include "assets/loading/LoadTimer.h"
+#include "assets/references/MaterialRef.h"
+#include "assets/references/PrefabRef.h"
+#include "core/Log.h"
+#include "core/settings/GameGlobal.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/package/AssetBundle.h"
+#include "platform/package/Resources.h"
+
+#include <algorithm>
+#include <list>
+
+namespace peldram {
+namespace {
+
+using State = BundleRequest::State;
+
+constexpr std::string_view kUpdateError = "AssetBundleManager.UpdateRequests error : {0}";
+
+bool anyLoading() {
+    return !GameGlobal::Current().IsAppStarted;
+}
+
+// Start-up goes as fast as it can; afterwards the frame rate comes first.
+int Budget(int onceStarted) {
+    return anyLoading() ? 100 : onceStarted;
+}
+
+LoadingPriority PriorityFor(std::size_t pending) {
+    if (anyLoading() || pending >= 30)
+        return LoadingPriority::High;
+    return pending >= 20 ? LoadingPriority::Normal : LoadingPriority::BelowNormal;
+}
+
+std::vector<std::string> DependencyNames(Vbz3AssetInfo& entry, Handle<Object> obj) {
+    if (!obj)
+        return {};
+    entry.VerifyLoadType(obj);
+    if (const auto material = obj.As<MaterialRef>(); material && entry.assetType == LoadType::MaterialRef)
+        return material->DependencyNames(entry.name);
+    if (const auto prefab = PrefabRef::Of(obj); prefab && entry.assetType == LoadType::PrefabRef)
+        return prefab->DependencyNames();
+    return {};
+}
+
+// Whether `waiter` is `target` or waits for it, however indirectly.
+bool WaitsFor(const Request& waiter, const Request& target) {
+    std::vector<const Request*> reached{&waiter};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        if (reached[i] == &target)
+            return true;
+        if (const auto* request = dynamic_cast<const BundleRequest*>(reached[i])) {
+            for (const RequestPtr& next : request->dependencies) {
+                if (std::find(reached.begin(), reached.end(), next.get()) == reached.end())
+                    reached.push_back(next.get());
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+template <class T>
+T& AsyncLoader::GetRequest(const Vbz3AssetInfo& entry) {
+    T& request = *RequestCache<T>::Current().cache.Get().release();
+    request.mName = entry.name;
+    return request;
+}
+
+RequestPtr AsyncLoader::Load(Vbz3AssetInfo& entry) {
+    if (entry.failed())
+        return NewRequestDone(entry, {});
+    if (const LoadedAsset held = entry.Held())
+        return NewRequestDone(entry, held);
+    if (Request* active = FindRequest(entry))
+        return RequestPtr(*active);
+
+    if (mCatalogue.forceSync)
+        ++mCatalogue.forceSyncCount;
+    if (mUnloadRunning)
+        FWDebugUtil::LogNote("Inner UnloadUnusedAssets LoadAsync {0}", entry.name);
+    mCatalogue.CountLoad();
+    if (entry.sourceType == SourceType::Package)
+        return LoadPackageAsync(entry);
+    return PostBundleRequest(entry,
+                             entry.sourceType == SourceType::Resources ? State::ResourcesWait : State::AssetFileWait);
+}
+
+RequestPtr AsyncLoader::LoadPackageAsync(Vbz3AssetInfo& entry) {
+    if (entry.fileType == FileType::Raw || entry.fileType == FileType::Texture2D)
+        return PostDataRequest(entry);
+    if (entry.fileType == FileType::AssetBundle && mCatalogue.mSources->StoredPosition(entry))
+        return PostBundleRequest(entry, State::BundleWait);
+    return NewRequestDone(entry, {});
+}
+
+RequestPtr AsyncLoader::NewRequestDone(const Vbz3AssetInfo& entry, const LoadedAsset& result) {
+    RequestPtr request(GetRequest<RequestDone>(entry));
+    SetResult(*request, result);
+    return request;
+}
+
+RequestPtr AsyncLoader::PostDataRequest(Vbz3AssetInfo& entry) {
+    DataRequest& request = GetRequest<DataRequest>(entry);
+    request.assetInfo = &entry;
+    request.sources = &*mCatalogue.mSources;
+    const RequestPtr& active = mActiveRequests[&entry] = RequestPtr(request);
+    mReads.Post(request);
+    return active;
+}
+
+RequestPtr AsyncLoader::PostBundleRequest(Vbz3AssetInfo& entry, State state) {
+    BundleRequest& request = GetRequest<BundleRequest>(entry);
+    request.assetInfo = &entry;
+    request.state = state;
+    const RequestPtr& active = mActiveRequests[&entry] = RequestPtr(request);
+    mBundleRequests.push_back(&request);
+    return active;
+}
+
+void AsyncLoader::Boost(Request& request) {
+    const auto listed = std::find(mBundleRequests.begin(), mBundleRequests.end(), &request);
+    if (listed == mBundleRequests.end())
+        return;
+    BundleRequest& bundleRequest = **listed;
+    LoadRequestSync(bundleRequest, "LoadAsyncBoost: LoadSync");
+    std::erase(mBundleRequests, &bundleRequest);
+    PostProcessBundleRequest(bundleRequest);
+}
+
+Request* AsyncLoader::FindRequest(const Vbz3AssetInfo& entry) const {
+    const auto found = mActiveRequests.find(&entry);
+    return found == mActiveRequests.end() ? nullptr : found->second.get();
+}
+
+void AsyncLoader::SetResult(Request& request, const LoadedAsset& result) {
+    request.mResult = result.WithTextAsRaw();
+    request.mIsDone = true;
+}
+
+void AsyncLoader::Finish(const Vbz3AssetInfo& entry, const LoadedAsset& result) {
+    const RequestPtr request = std::move(mActiveRequests.extract(&entry).mapped());
+    SetResult(*request, result);
+    if (auto* bundleRequest = dynamic_cast<BundleRequest*>(request.get())) {
+        bundleRequest->LoadAsset(nullptr);
+        bundleRequest->dependencies.clear();
+        bundleRequest->backEdges.clear();
+    }
+}
+
+void AsyncLoader::AbandonRequests() {
+    mReads.DropAll();
+    mBundleRequests.clear();
+    mAssetRefRequests.clear();
+    while (!mActiveRequests.empty())
+        Finish(*mActiveRequests.begin()->first, {});
+}
+
+void AsyncLoader::DoUpdateMain() {
+    for (int budget = Budget(2); budget > 0; --budget) {
+        // Under the stepped clock a frame may take as long as it likes, and waiting makes the run repeatable.
+        auto* request = static_cast<DataRequest*>(Time::IsStepped() ? mReads.TakeOldest() : mReads.TakeFinished());
+        if (!request)
+            return;
+        Vbz3AssetInfo& entry = *request->assetInfo;
+        LoadedAsset result;
+        try {
+            const auto timer = LoadTimer::ForRequest("OnMain", entry.name);
+            result = entry.Commit(AssetBundleManager::DecodePackageFile(entry, std::move(request->content)));
+        } catch (const std::exception& e) {
+            FWDebugUtil::Exception(e);
+        }
+        Finish(entry, result);
+    }
+}
+
+void AsyncLoader::DoUpdateRequests() {
+    if (UpdateUnload())
+        return;
+    UpdateBundleRequest();
+    UpdateAssetRefRequest();
+    mCatalogue.mValueCache.UpdateValueCache();
+}
+
+// True while the sweep runs, when no request may advance.
+bool AsyncLoader::UpdateUnload() {
+    if (mPostUnloadUnusedAssets && !mUnloadRunning && mActiveRequests.empty()) {
+        mCatalogue.mValueCache.ClearCacheValue();
+        Scene::ReleaseUnusedAssets();
+        mUnloadRunning = true;
+        FWDebugUtil::LogNote("Resources.UnloadUnusedAssets, wait");
+    }
+    if (mUnloadRunning && !Scene::IsReleasePending()) {
+        mUnloadRunning = mPostUnloadUnusedAssets = false;
+        FWDebugUtil::LogNote("Resources.UnloadUnusedAssets, done");
+    }
+    return mUnloadRunning;
+}
+
+void AsyncLoader::UpdateBundleRequest() {
+    std::size_t index = 0;
+    std::size_t count = mBundleRequests.size();
+    for (int steps = Budget(10); steps > 0 && index < count; --steps) {
+        BundleRequest& request = *mBundleRequests[index];
+        try {
+            if (Advance(request))
+                continue;
+        } catch (const std::exception& e) {
+            FWDebugUtil::LogError(kUpdateError, e.what());
+            count -= std::erase(mBundleRequests, &request);
+            Finish(*request.assetInfo, {});
+            continue;
+        }
+        if (request.state != State::None) {
+            Application::Current().backgroundLoadingPriority = PriorityFor(mBundleRequests.size());
+            ++index;
+            continue;
+        }
+        mCatalogue.CountLoad();
+        mBundleRequests.erase(mBundleRequests.begin() + static_cast<std::ptrdiff_t>(index));
+        count = mBundleRequests.size();
+        PostProcessBundleRequest(request);
+    }
+}
+
+bool AsyncLoader::Advance(BundleRequest& request) {
+    // Reading a template loads the assets that it names.
+    const Vbz3AssetInfo::Resolving resolving(*request.assetInfo);
+    switch (request.state) {
+    case State::ResourcesWait:
+    case State::BundleWait:
+    case State::AssetFileWait:
+        return StartLoading(request);
+    case State::BundleCreate:
+        if (!request.bundleReq->isDone())
+            return false;
+        if (const std::shared_ptr<AssetBundle> bundle = request.bundleReq->assetBundle()) {
+            const auto timer = LoadTimer::ForRequest("BundleRequest.State.BundleCreate", request.name());
+            request.assetReq = bundle->LoadAllAssetsAsync();
+            request.state = State::BundleLoad;
+            return request.assetReq->isDone();
+        }
+        request.LoadAsset(nullptr);
+        return false;
+    case State::ResourcesLoad:
+    case State::BundleLoad:
+    case State::AssetFileLoad:
+        if (request.assetReq->isDone())
+            request.LoadAsset(request.assetReq->asset());
+        return false;
+    case State::None:
+        break;
+    }
+    return false;
+}
+
+bool AsyncLoader::StartLoading(BundleRequest& request) {
+    const Vbz3AssetInfo& entry = *request.assetInfo;
+    const std::string step = request.state == State::ResourcesWait ? "BundleRequest.State.ResourcesWait"
+                             : request.state == State::BundleWait  ? "BundleRequest.State.BundleWait"
+                                                                   : "BundleRequest.State.AssetWait";
+    if (mCatalogue.forceSync) {
+        LoadRequestSync(request, "[Boost sync]" + step);
+        return false;
+    }
+
+    const auto timer = LoadTimer::ForRequest(step, entry.name);
+    if (request.state == State::ResourcesWait) {
+        request.assetReq = Resources::LoadAsync(entry.name);
+        request.state = State::ResourcesLoad;
+        return request.assetReq->isDone();
+    }
+    const AssetSources& sources = *mCatalogue.mSources;
+    if (request.state == State::BundleWait) {
+        const std::uint64_t position = sources.StoredPosition(entry).value();
+        request.bundleReq = AssetBundle::LoadFromFileAsync(sources.PackageOf(entry).fileUri, position);
+        request.state = State::BundleCreate;
+        return request.bundleReq->isDone();
+    }
+    const AssetBundleInfo& source = sources.BundleOf(entry);
+    request.assetReq = source.bundle->LoadAssetAsync(source.assetNames[entry.fileData]);
+    request.state = State::AssetFileLoad;
+    return request.assetReq->isDone();
+}
+
+void AsyncLoader::LoadRequestSync(BundleRequest& request, std::string_view opName) {
+    const auto timer = LoadTimer::ForRequest(opName, request.name());
+    request.LoadAsset(mCatalogue.LoadSync(*request.assetInfo).object);
+}
+
+void AsyncLoader::PostProcessBundleRequest(BundleRequest& request) {
+    if (!AddAssetRefRequest(request))
+        CommitAndFinish(request, kUpdateError);
+}
+
+void AsyncLoader::CommitAndFinish(BundleRequest& request, std::string_view errorFormat) {
+    LoadedAsset result;
+    try {
+        std::list<Vbz3AssetInfo::Resolving> missing;
+        for (Vbz3AssetInfo* waiter : request.backEdges)
+            missing.emplace_back(*waiter);
+        result = request.assetInfo->Commit(request.assetObj);
+    } catch (const std::exception& e) {
+        FWDebugUtil::LogError(errorFormat, e.what());
+    }
+    Finish(*request.assetInfo, result);
+}
+
+bool AsyncLoader::AddAssetRefRequest(BundleRequest& request) {
+    for (const std::string& name : DependencyNames(*request.assetInfo, request.assetObj)) {
+        Vbz3AssetInfo& entry = *AssetBundleManager::GetAssetInfo(name);
+        RequestPtr dependency = Load(entry);
+        if (WaitsFor(*dependency, request))
+            request.backEdges.push_back(&entry);
+        else
+            request.dependencies.push_back(std::move(dependency));
+    }
+    if (request.dependencies.empty())
+        return false;
+    mAssetRefRequests.push_back(&request);
+    return true;
+}
+
+void AsyncLoader::UpdateAssetRefRequest() {
+    const auto isDone = [](const RequestPtr& dependency) { return dependency->isDone(); };
+    int finished = 0;
+    for (std::size_t i = 0; i < mAssetRefRequests.size();) {
+        BundleRequest& request = *mAssetRefRequests[i];
+        if (!std::all_of(request.dependencies.begin(), request.dependencies.end(), isDone)) {
+            ++i;
+            continue;
+        }
+        mAssetRefRequests.erase(mAssetRefRequests.begin() + static_cast<std::ptrdiff_t>(i));
+        CommitAndFinish(request, "PrefabRef error : {0}");
+        if (++finished >= Budget(mAssetRefRequests.size() > 20 ? 5 : 2))
+            return;
+    }
+}
+
+} // namespace peldram
