@@ -73,7 +73,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     option("--frames", "N", result.frames, "Quit after this many frames");
     option("--size", "WxH", size, "The size of the window or picture");
     option("--seed", "N", seed, "Seed the random numbers (headless runs default to 1)");
-    option("--screenshot", "FILE", result.screenshot, "Write the last frame as PNG or JPEG");
+    option("--screenshot", "FILE", result.screenshot, "Write the last frame as PNG, or as JPEG for a .jpg");
     option("--input", "FILE", result.input, "Play pointer and key events from a file");
     app.add_flag("--log", result.log, "Copy every log line to standard error, not only the errors");
 

@@ -10,6 +10,7 @@
 #include "assets/packages/Vbz3Reader.h"
 #include "core/Format.h"
 #include "core/settings/GameGlobal.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
@@ -52,6 +53,7 @@ struct Host::Services {
     const ApplicationArchive archive{options.appFolder + "/base.apk"};
     BuildSettings buildSettings{Overridden(archive.Settings(), options.settings)};
     Engine engine{MakeEngineOptions(options, archive)};
+    Desktop desktop{{options.headless, options.width, options.height}};
     Tweens tweens;
     PackageStore packages;
     Resources resources{archive};

@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/engine/Application.h"
 
 #include <csignal>
@@ -54,6 +55,8 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
         input.Post(frame);
         host.RunFrame();
     }
+    if (!commandLine.screenshot.empty())
+        ImageCodec::Current().Save(Desktop::Screenshot(), commandLine.screenshot, false);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ Function LoadFunction(const char* name) {
 SDL_GLContext CreateContext(SDL_Window& window) {
     SDL_GLContext context = SDL_GL_CreateContext(&window);
     if (!context)
-        ThrowSdlError("can't start OpenGL");
+        ThrowSdlError("cannot start OpenGL");
     return context;
 }
 
@@ -109,6 +109,7 @@ struct GlRenderer::Context {
     GL_FUNCTION(Enable);
     GL_FUNCTION(EnableVertexAttribArray);
     GL_FUNCTION(GenTextures);
+    GL_FUNCTION(GetIntegerv);
     GL_FUNCTION(GetProgramiv);
     GL_FUNCTION(GetString);
     GL_FUNCTION(GetUniformLocation);
@@ -161,7 +162,7 @@ struct GlRenderer::Context {
         GLint linked = GL_FALSE;
         GetProgramiv(built, GL_LINK_STATUS, &linked);
         if (!linked)
-            throw std::runtime_error("OpenGL " + Text(GL_VERSION) + " can't run the shaders");
+            throw std::runtime_error("OpenGL " + Text(GL_VERSION) + " cannot run the shaders");
         return built;
     }
 };
@@ -215,16 +216,10 @@ Image GlRenderer::ReadBack(int width, int height) const {
     return image;
 }
 
-std::string GlRenderer::DeviceName() const {
-    return mGl->Text(GL_RENDERER);
-}
-
-std::string GlRenderer::DeviceVendor() const {
-    return mGl->Text(GL_VENDOR);
-}
-
-std::string GlRenderer::DeviceVersion() const {
-    return "OpenGL " + mGl->Text(GL_VERSION);
+GraphicsDevice GlRenderer::Device() const {
+    GraphicsDevice device{mGl->Text(GL_RENDERER), mGl->Text(GL_VENDOR), "OpenGL " + mGl->Text(GL_VERSION), true};
+    mGl->GetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
+    return device;
 }
 
 void GlRenderer::SetUniforms(const DrawCommand& command) {

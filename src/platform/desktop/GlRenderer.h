@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/graphics/DisplayList.h"
+#include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/graphics/Texture.h"
 
 #include <map>
@@ -23,9 +24,7 @@ public:
     // What the last Draw left there.
     Image ReadBack(int width, int height) const;
 
-    std::string DeviceName() const;
-    std::string DeviceVendor() const;
-    std::string DeviceVersion() const;
+    GraphicsDevice Device() const;
 
 private:
     struct Context;

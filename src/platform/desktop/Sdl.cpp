@@ -17,7 +17,7 @@ void* RowFromBottom(SDL_Surface& surface, int row) {
 SdlSurface Convert(SDL_Surface& surface, SDL_PixelFormatEnum format) {
     SdlSurface converted(SDL_ConvertSurfaceFormat(&surface, format, 0));
     if (!converted)
-        ThrowSdlError("can't convert the image");
+        ThrowSdlError("cannot convert the image");
     return converted;
 }
 
@@ -45,7 +45,7 @@ SdlStream OpenBytes(std::string_view bytes) {
         throw std::runtime_error("the file is empty or too large");
     SdlStream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream)
-        ThrowSdlError("can't read the file");
+        ThrowSdlError("cannot read the file");
     return stream;
 }
 
@@ -54,7 +54,7 @@ SdlSurface ToSurface(const Image& image, SDL_PixelFormatEnum format) {
         throw std::runtime_error("the image is empty");
     SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface)
-        ThrowSdlError("can't make an image");
+        ThrowSdlError("cannot make an image");
     for (int row = 0; row < image.Height(); ++row)
         std::memcpy(RowFromBottom(*surface, row), &image.At(0, row), image.Width() * sizeof(Color32));
     return format == SDL_PIXELFORMAT_RGBA32 ? std::move(surface) : Convert(*surface, format);

@@ -12,7 +12,7 @@ namespace {
 Image Take(SDL_Surface* decoded) {
     const SdlSurface surface(decoded);
     if (!surface)
-        ThrowSdlError("can't decode the image");
+        ThrowSdlError("cannot decode the image");
     return ToImage(*surface);
 }
 
@@ -31,7 +31,7 @@ std::string Encode(Save save) {
         return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     };
     if (save(&stream) != 0)
-        ThrowSdlError("can't encode the image");
+        ThrowSdlError("cannot encode the image");
     return file;
 }
 
@@ -43,7 +43,7 @@ Image SdlImageCodec::Decode(std::string_view file) const {
         return Take(IMG_LoadPNG_RW(stream.get()));
     if (IMG_isJPG(stream.get()))
         return Take(IMG_LoadJPG_RW(stream.get()));
-    throw std::runtime_error("can't decode the image: it is neither PNG nor JPEG");
+    throw std::runtime_error("cannot decode the image: it is neither PNG nor JPEG");
 }
 
 std::string SdlImageCodec::EncodePng(const Image& image, bool withAlpha) const {

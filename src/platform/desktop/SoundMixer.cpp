@@ -87,7 +87,7 @@ private:
         samples.clip = &clip;
         samples.chunk.reset(Mix_LoadWAV_RW(OpenBytes(clip.File()).get(), 0));
         if (!samples.chunk)
-            EngineLog::LogError("can't play the sound {0}: {1}", clip.Name(), SDL_GetError());
+            EngineLog::LogError("cannot play the sound {0}: {1}", clip.Name(), SDL_GetError());
         return samples.chunk.get();
     }
 

@@ -24,12 +24,20 @@ struct Application : Service<Application> {
         return GameObject::Create(std::move(name), main ? &main->transform() : nullptr)->AddComponent<T>();
     }
 
+    // Opens the address with whatever the device has for it.
+    static void OpenUrl(const std::string& url) {
+        if (Current().urlHandler)
+            Current().urlHandler(url);
+    }
+
     // The application archive.
     const std::string dataPath;
     const std::string persistentDataPath;
 
     // The application object's own component. Routines that belong to no other component run on it.
     Handle<Component> mainComponent;
+
+    std::function<void(const std::string& url)> urlHandler;
 
     // Frames a second; 0 or less leaves the rate to the platform.
     int targetFrameRate = -1;

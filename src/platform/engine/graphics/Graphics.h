@@ -14,6 +14,15 @@ class DisplayList;
 class Drawable;
 class Shader;
 
+// What draws the screen. The defaults describe the engine's own rasteriser.
+struct GraphicsDevice {
+    std::string name = "Software rasterizer";
+    std::string vendor = "Peldram";
+    std::string version = "Software 1.0";
+    bool isOpenGl = false;
+    int maxTextureSize = Image::kMaxSide;
+};
+
 class Graphics : public Service<Graphics> {
 public:
     Graphics();
@@ -23,6 +32,8 @@ public:
     static void ListScreen(DisplayList& list);
     // The same, drawn off screen. Every pixel is opaque.
     static Image CaptureScreen();
+
+    GraphicsDevice device;
 
 private:
     friend class Camera;

@@ -18,6 +18,9 @@ public:
     virtual Image Decode(std::string_view file) const = 0;
     virtual std::string EncodePng(const Image& image, bool withAlpha = true) const = 0;
     virtual std::string EncodeJpeg(const Image& image, int quality) const = 0;
+
+    // As JPEG of the best quality when the path ends in "jpg", in any letter case, and else as PNG. Makes the folder.
+    void Save(const Image& image, const std::string& path, bool withAlpha = true) const;
 };
 
 } // namespace peldram

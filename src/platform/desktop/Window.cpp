@@ -1,0 +1,136 @@
+#include "platform/desktop/Window.h"
+
+#include "core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/graphics/Graphics.h"
+#include "platform/engine/graphics/Rasterizer.h"
+
+#include <algorithm>
+
+namespace peldram {
+namespace {
+
+constexpr int kAspectWidth = 9, kAspectHeight = 16;
+
+// Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+bool HasDisplay(const SdlSubsystem& video) {
+    if (!video.IsRunning())
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+// Leaves room for the title bar.
+SDL_Point FittingSize() {
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int unit = std::max(1, std::min(usable.w / kAspectWidth, usable.h * 9 / 10 / kAspectHeight));
+    return {unit * kAspectWidth, unit * kAspectHeight};
+}
+
+} // namespace
+
+Window::Window(int width, int height) {
+    if (!HasDisplay(mVideo))
+        throw std::runtime_error("there is no display to open a window on; run with --headless to do without one");
+    // A finger would otherwise arrive twice, the second time as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Meant for full-screen games; it would switch off the effects of the whole desktop.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    const SDL_Point size = width > 0 ? SDL_Point{width, height} : FittingSize();
+    try {
+        OpenAccelerated(size.x, size.y);
+    } catch (const std::runtime_error& e) {
+        EngineLog::LogWarning("drawing without the graphics card: {0}", e.what());
+        Open(size.x, size.y, 0);
+    }
+    SDL_ShowWindow(mWindow.get());
+    UpdateScreen();
+}
+
+void Window::Open(int width, int height, Uint32 flags) {
+    mWindow.reset(SDL_CreateWindow("Peldram", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!mWindow)
+        ThrowSdlError("cannot open a window");
+}
+
+void Window::OpenAccelerated(int width, int height) {
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Open(width, height, SDL_WINDOW_OPENGL);
+    mRenderer = std::make_unique<GlRenderer>(*mWindow);
+    Graphics::Current().device = mRenderer->Device();
+}
+
+void Window::PollEvents() {
+    SDL_PumpEvents();
+    UpdateScreen();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        mInput.Post(event, mSize);
+        if (event.type == SDL_QUIT)
+            Application::Current().quitRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            Engine::Current().SetFocus(true);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            Engine::Current().SetFocus(false);
+    }
+}
+
+void Window::UpdateScreen() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(mWindow.get(), &width, &height);
+    mSize = {std::max(width, 1), std::max(height, 1)};
+    SDL_GetWindowSizeInPixels(mWindow.get(), &width, &height);
+    Screen::Resize(width, height);
+
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mWindow.get()), &dpi, nullptr, nullptr);
+    Screen::SetDpi(dpi);
+}
+
+void Window::ApplySettings() {
+    const Application& application = Application::Current();
+    if (mRenderer && std::exchange(mSwapInterval, application.vSyncCount) != application.vSyncCount)
+        SDL_GL_SetSwapInterval(application.vSyncCount);
+    if (application.sleepTimeout == Application::kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Window::Present() {
+    ApplySettings();
+    if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED)
+        return;
+    Graphics::ListScreen(mList);
+    if (!mRenderer)
+        return PresentInSoftware();
+    mRenderer->Draw(mList);
+    SDL_GL_SwapWindow(mWindow.get());
+}
+
+void Window::PresentInSoftware() {
+    SDL_Surface* shown = SDL_GetWindowSurface(mWindow.get());
+    if (!shown)
+        ThrowSdlError("cannot draw in the window");
+    const SdlSurface picture = ToSurface(Rasterize(mList), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(picture.get(), nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(mWindow.get());
+}
+
+Image Window::Capture() {
+    Graphics::ListScreen(mList);
+    if (!mRenderer)
+        return Rasterize(mList);
+    mRenderer->Draw(mList);
+    return mRenderer->ReadBack(mList.width, mList.height);
+}
+
+} // namespace peldram
