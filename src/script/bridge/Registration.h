@@ -108,12 +108,16 @@ struct Adapter<std::function<int(lua_State*)>> {
 
 template <class Result, class... Params>
 struct Adapter<std::function<Result(Params...)>> {
+    // Braces read the arguments from left to right, so the first bad one is the one reported.
+    template <int stride, std::size_t... i>
+    static auto Read(std::index_sequence<i...>, [[maybe_unused]] std::string_view badSelf) {
+        using Arguments = std::tuple<decltype(ReadArgument<Params>(0, {}))...>;
+        return Arguments{ReadArgument<Params>(1 + i * stride, badSelf)...};
+    }
+
     template <int stride, class F>
-    static int Call(lua_State*, const F& function, [[maybe_unused]] std::string_view badSelf) {
-        // Braces read the arguments from left to right, so the first bad one is the one reported.
-        [[maybe_unused]] int index = 1 - stride;
-        std::tuple<decltype(ReadArgument<Params>(0, {}))...> arguments{
-            ReadArgument<Params>(index += stride, badSelf)...};
+    static int Call(lua_State*, const F& function, std::string_view badSelf) {
+        auto arguments = Read<stride>(std::index_sequence_for<Params...>(), badSelf);
         if constexpr (std::is_void_v<Result>) {
             std::apply(function, std::move(arguments));
             return 0;
