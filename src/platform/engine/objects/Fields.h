@@ -100,6 +100,7 @@ T ReadEnum(const FieldReader& reader) {
             names.append(" ").append(name);
         }
         reader.Fail("expected one of" + names);
+        return {}; // GCC does not trust [[noreturn]] on a virtual call.
     } else {
         std::underlying_type_t<T> number{};
         ReadValue(reader, number);
