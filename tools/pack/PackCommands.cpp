@@ -45,6 +45,13 @@ void Make(const std::string& folder, const std::string& path) {
     Write(path, path.ends_with(".vbz3") ? PackPackage(folder) : PackBundle(folder));
 }
 
+void Diff(const std::string& oldPath, const std::string& newPath, const std::string& path) {
+    const Container target = Open(newPath);
+    if (!target.Index().IsSigned())
+        throw std::runtime_error(newPath + ": sign it first, or the game will refuse the patch");
+    Write(path, MakePatch(Open(oldPath), target));
+}
+
 void Sign(const std::string& path, const std::string& keyPath) {
     const Container container = Open(path);
     const std::string key = ReadFile(keyPath);
@@ -78,7 +85,7 @@ int RunPackTool(std::vector<std::string> arguments, std::ostream& out, std::ostr
     command("list", "Show each entry's size, stored size, kind and name", {"container"},
             [&] { ListFile(operands[0], out); });
     command("diff", "Make the patch that turns the old package into the new, signed one", {"old", "new", "patch"},
-            [&] { Write(operands[2], MakePatch(Open(operands[0]), Open(operands[1]))); });
+            [&] { Diff(operands[0], operands[1], operands[2]); });
     command("sign", "Sign a container in place", {"container", "private-key"}, [&] { Sign(operands[0], operands[1]); });
     command("keygen", "Write a new private key and print the build setting with its public key", {"private-key"},
             [&] { MakeKeys(operands[0], out); });

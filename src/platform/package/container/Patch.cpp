@@ -44,9 +44,11 @@ void ApplyPatch(const Container& base, const Container& patch, std::string_view 
     file.Write(target.Head());
     for (const ContainerEntry& entry : target.Entries()) {
         const bool isKept = kept.contains(entry.digest);
-        if (!isKept && !brought.contains(entry.digest))
+        const auto& offered = isKept ? kept : brought;
+        const auto found = offered.find(entry.digest);
+        if (found == offered.end() || found->second->storedSize != entry.storedSize)
             throw std::runtime_error(Format("it lacks the entry \"{0}\"", entry.name));
-        file.Write(isKept ? base.ReadStored(*kept.at(entry.digest)) : patch.ReadStored(*brought.at(entry.digest)));
+        file.Write((isKept ? base : patch).ReadStored(*found->second));
     }
     file.Commit();
 }

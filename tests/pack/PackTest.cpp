@@ -1,0 +1,142 @@
+#include "core/Files.h"
+#include "pack/PackCommands.h"
+#include "pack/Synthesizer.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/package/Resources.h"
+#include "platform/package/container/Patch.h"
+#include "support/HostTest.h"
+#include "support/TestContent.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <sstream>
+
+namespace peldram {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::vector<std::int16_t> SamplesOf(std::string_view description) {
+    const std::string data = SynthesizeSound(description).substr(44);
+    std::vector<std::int16_t> samples(data.size() / 2);
+    std::memcpy(samples.data(), data.data(), data.size());
+    return samples;
+}
+
+int CountRises(std::span<const std::int16_t> samples) {
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return rises;
+}
+
+TEST(Synthesizer, PlaysEachNoteAtItsPitchAndTime) {
+    const auto samples = SamplesOf(R"({"tempo": 120, "voices": [
+        {"wave": "square", "sustain": 1, "release": 0.001, "notes": ["A4:2 - |", "C#3"]}]})");
+    const auto second = [&](int n) { return std::span(samples).subspan(n * 44100 + 100, 44000); };
+    ASSERT_NEAR(samples.size(), 3 * 44100, 100);
+    EXPECT_NEAR(CountRises(second(0)), 440, 2);
+    EXPECT_EQ(CountRises(second(1)), 0);
+    EXPECT_NEAR(CountRises(second(2)), 139, 2);
+}
+
+TEST(Synthesizer, LoopKeepsItsLengthAndCarriesItsTailOver) {
+    const auto samples = SamplesOf(R"({"loop": true, "voices": [
+        {"sustain": 1, "release": 0.2, "repeat": 2, "notes": "-:0.25 A4"}]})");
+    ASSERT_EQ(samples.size(), 44100u);
+    EXPECT_NEAR(CountRises(std::span(samples).first(4410)), 44, 1);
+}
+
+using PackTest = HostTest;
+
+TEST_F(PackTest, SameFilesGiveTheSameArchive) {
+    const std::pair<std::string_view, std::string_view> sound{"packages/a/hiss.sound",
+                                                              R"({"voices": [{"wave": "noise", "notes": "C6:0.1"}]})"};
+    const TestContent one{sound, {"packages/b/x.txt", "x"}, {"packages/a/y.txt", "y"}};
+    const TestContent other{{"packages/a/y.txt", "y"}, {"packages/b/x.txt", "x"}, {"packages/b/.swap", "?"}, sound};
+    EXPECT_EQ(ReadFile(one.Pack() + "/base.apk"), ReadFile(other.Pack() + "/base.apk"));
+}
+
+TEST_F(PackTest, ListsWhatTheCatalogueShouldOpen) {
+    const TestContent content{{"packages/b/x.txt", ""}, {"packages/a/x.txt", ""}, {"packages/vers-config/x.txt", ""}};
+    options.appFolder = content.Pack();
+    Start();
+    EXPECT_EQ(Resources::Load("vbz3_idx").As<TextAsset>()->text(), "a.vbz3\nb.vbz3");
+    EXPECT_FALSE(Resources::Load("ab_idx"));
+    EXPECT_EQ(Resources::Archive().OpenAsset("vers-config.vbz3").Entries().size(), 1u);
+}
+
+TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {
+    const std::string longName = "packages/p/" + std::string(200, 'a') + "/" + std::string(200, 'b') + ".txt";
+    const std::array<std::string, 3> cases[] = {
+        {"packages/p/a.prefab", "{\n,}", "line 2"},
+        {"resources/a.mat", "[]", "expected a JSON object"},
+        {"bundles/b/a.svg", "not a picture", ""},
+        {"bundles/b/a.svg", R"(<svg width="2" height="2" data-wrap="mirror"/>)", "data-wrap"},
+        {"packages/p/a.sound", R"({"voices": [{"notes": "H4"}]})", "not a note"},
+        {"packages/p/a.sound", R"({"voices": [{"notes": "A4:1e9"}]})", "at most"},
+        {"packages/p/a.sound", R"({"voices": [{"notes": "A4", "volme": 1}]})", "volme"},
+        {"resources/a.systemfont", "none.ttf", "not installed"},
+        {"packages/p/good.txt", "", "same name as Good.json"},
+        {longName, "", "255 bytes"},
+        {"packages/loose.txt", "", "expected a folder"},
+        {"loose.txt", "", "belongs in"},
+        {"build-settings.conf", "oops", "NAME=VALUE"},
+    };
+    for (const auto& [path, bytes, error] : cases) {
+        const TestContent content{{"packages/p/Good.json", "{}"}, {path, bytes}};
+        EXPECT_THAT([&] { content.Pack(); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(path), HasSubstr(error))));
+    }
+}
+
+TEST_F(PackTest, CommandsMakeAnUpdateThatVerifies) {
+    std::ostringstream out, errors;
+    const auto run = [&](std::vector<std::string> arguments) {
+        out.str("");
+        for (std::size_t i = 1; i < arguments.size(); ++i)
+            arguments[i] = data / arguments[i];
+        return RunPackTool(arguments, out, errors);
+    };
+    ASSERT_EQ(run({"keygen", "key"}), 0);
+    const std::string publicKey = BuildSettings::Parse(out.str()).at("update_public_key");
+    struct stat status {};
+    stat((data / "key").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(run({"keygen", "key"}), 1);
+
+    data.Write("old/a.txt", "1");
+    data.Write("new/ui/b.txt", "2");
+    ASSERT_EQ(run({"make", "old", "old.vbz3"}), 0);
+    ASSERT_EQ(run({"make", "new", "new.vbz3"}), 0);
+    EXPECT_EQ(run({"diff", "old.vbz3", "new.vbz3", "patch"}), 1);
+    ASSERT_EQ(run({"sign", "new.vbz3", "key"}), 0);
+    ASSERT_EQ(run({"diff", "old.vbz3", "new.vbz3", "patch"}), 0);
+    ApplyPatch(Container::Open(data / "old.vbz3"), Container::Open(data / "patch"), publicKey, data / "old.vbz3");
+    ASSERT_EQ(run({"list", "old.vbz3"}), 0);
+    EXPECT_THAT(out.str(), AllOf(HasSubstr(" signed\n"), HasSubstr(" ui/b\n")));
+
+    EXPECT_EQ(run({"list", "key"}), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("key: it is not a container"));
+    EXPECT_EQ(run({"list"}), 2);
+}
+
+// The packer cannot know the components and their fields, so this is where a mistake in the sample's templates shows.
+TEST_F(PackTest, EveryAssetOfTheSampleLoads) {
+    StartGame();
+    const std::function<void(const Container&)> load = [&load](const Container& container) {
+        for (const ContainerEntry& entry : container.Entries()) {
+            if (entry.kind == EntryKind::Container)
+                load(container.OpenNested(entry));
+        }
+        if (!container.Entries().empty() && container.Entries().front().name.starts_with("assets/data/")) {
+            EXPECT_EQ(AssetBundle(container).LoadAllAssets().size(), container.Entries().size());
+        }
+    };
+    load(Container::Open(BuildPath("base.apk")));
+}
+
+} // namespace
+} // namespace peldram
