@@ -1,0 +1,317 @@
+// The window tests run against an X server of their own, and the sound tests against SDL's file-writing device.
+#include "Stage.h"
+#include "core/Files.h"
+#include "core/Text.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/InputTranslator.h"
+#include "platform/desktop/SoundMixer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/graphics/Graphics.h"
+#include "platform/engine/graphics/ImageCodec.h"
+#include "support/HostTest.h"
+#include "support/Process.h"
+#include "support/Tone.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <list>
+#include <thread>
+
+namespace peldram {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : mName(name) {
+        if (const char* old = std::getenv(name))
+            mOld = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(mOld); }
+
+private:
+    void Set(const std::optional<std::string>& value) { value ? setenv(mName, value->c_str(), 1) : unsetenv(mName); }
+
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+// An X server without a screen, on a display number that it picks itself.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(bool withOpenGl)
+        : mServer(
+              {"sh", "-c",
+               Format("exec Xvfb -displayfd 1 -screen 0 800x720x24 -nolisten tcp -noreset {0}extension GLX 2>/dev/null",
+                      withOpenGl ? "+" : "-")}) {
+        if (!mServer.AwaitOutput("\n"))
+            throw std::runtime_error("cannot start Xvfb");
+    }
+
+    // Asked to end, it removes its socket.
+    ~VirtualDisplay() {
+        mServer.Signal(SIGTERM);
+        mServer.Wait();
+    }
+
+    std::string Name() const { return ":" + std::string(Trim(mServer.Output())); }
+
+private:
+    Process mServer;
+};
+
+class DevicesTest : public HostTest {
+protected:
+    DevicesTest() {
+        // Whatever happens, stay off the developer's own screen and speakers.
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            SetVariable(name, std::nullopt);
+        SetVariable("XDG_RUNTIME_DIR", data.Path());
+        SetVariable("SDL_AUDIODRIVER", "none");
+    }
+
+    void SetVariable(const char* name, const std::optional<std::string>& value) {
+        mVariables.emplace_front(name, value);
+    }
+
+    void OpenWindow(int width = 0, int height = 0, bool withOpenGl = true) {
+        Stop();
+        SetVariable("DISPLAY", mDisplay.emplace(withOpenGl).Name());
+        options.headless = false;
+        options.width = width;
+        options.height = height;
+        Start();
+        RunFrames();
+    }
+
+    // In the commands, %1 is the game's window.
+    static void Xdotool(const std::string& commands) {
+        ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name '^Peldram$' " + commands).c_str()), 0);
+    }
+
+    static AudioSource& AddSource(float seconds) {
+        AudioSource& source = *GameObject::Create("Sound")->AddComponent<AudioSource>();
+        source.SetClip(AudioClip::Create(ToneWav(seconds)));
+        return source;
+    }
+
+private:
+    std::list<ScopedVariable> mVariables;
+    std::optional<VirtualDisplay> mDisplay;
+};
+
+void DescribeInput(std::string& seen) {
+    const Vector2 mouse = Input::MousePosition();
+    for (int button = 0; button < Input::kMouseButtons; ++button) {
+        if (Input::WasMousePressed(button) || Input::WasMouseReleased(button))
+            seen += Format("{0}{1}@{2},{3} ", Input::IsMouseHeld(button) ? "down" : "up", button, int(mouse.x),
+                           int(mouse.y));
+    }
+    if (Input::WheelDelta() != 0)
+        seen += Format("wheel{0} ", Input::WheelDelta());
+    for (const char* name : {"backspace", "left", "escape"})
+        seen += Input::WasKeyPressed(*KeyFromName(name)) ? Format("<{0}>", name) : "";
+    seen += Input::TypedText();
+}
+
+TEST_F(DevicesTest, TheWindowFitsTheDisplayAndHearsMouseAndKeyboard) {
+    OpenWindow();
+    EXPECT_EQ(std::pair(Screen::Width(), Screen::Height()), std::pair(360, 640));
+
+    std::string seen;
+    const Subscription watch = Engine::On(FrameStage::DispatchInput, [&] { DescribeInput(seen); });
+    Xdotool("windowfocus --sync %1 mousemove --window %1 10 0 mousedown 1 mousemove --window %1 200 600 mouseup 1 "
+            "click 3 click 2 click 5 key --window 0 H i BackSpace Left Escape");
+    EXPECT_TRUE(RunUntil([&] { return seen.ends_with("<escape>"); }));
+    EXPECT_EQ(seen, "down0@10,639 up0@200,39 down1@200,39 up1@200,39 down2@200,39 up2@200,39 wheel-1 "
+                    "Hi<backspace><left><escape>");
+
+    Xdotool("windowsize %1 300 500");
+    EXPECT_TRUE(RunUntil([] { return Screen::Width() == 300 && Screen::Height() == 500; }));
+
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+    RunFrames();
+    EXPECT_TRUE(Application::Current().quitRequested);
+}
+
+// One of everything that the renderers can do.
+Handle<Texture> DrawSampler() {
+    Camera& camera = AddCamera();
+    camera.clearBackground = true;
+    camera.backgroundColor = Color::FromBytes(Rgb(0x304060));
+    const Image stripes = Strip({Rgb(0xff4000), {0, 0, 0, 0}, {40, 200, 90, 160}, Rgb(0xffffff)});
+
+    float y = 4;
+    for (const char* effect :
+         {"Transparent Colored", "Premultiplied Colored", "Text", "GrayShader", "EffectFlowLight"}) {
+        Quad& quad = AddQuad({4, y, 190, 36}, {200, 220, 180, 230}, Format("Hidden/Unlit/{0} 2", effect));
+        quad.Showing(stripes).clips = {ClipTo({10, 0, 170, 400}, {30, 0}), ClipTo({0, 12, 200, 180}, {0, 10})};
+        quad.material->SetTexture("_FlowLightTex", Texture::Create(Strip({{}, Rgb(0x8080ff), {}})));
+        quad.material->SetFloat("_FlowLightOffset", 0.2f);
+        quad.material->SetFloat("_IsOpenFlowLight", 1);
+        y += 40;
+    }
+
+    Quad& masked = AddQuad({4, 210, 90, 80}, Rgb(0xffff00), "Hidden/Unlit/Text (TextureClip)");
+    masked.clips = {ClipTo({10, 220, 70, 60})};
+    masked.mask = Texture::Create(stripes);
+    Quad& tiled = AddQuad({100, 210, 90, 80}).Showing(stripes);
+    tiled.material->MainTexture()->wrapMode = WrapMode::Repeat;
+    tiled.uvs[2].x = tiled.uvs[3].x = 3;
+    tiled.corners[2].z = tiled.corners[3].z = 15;
+    AddQuad({0, 0, 60, 60}).Showing(Checkers(256, 32), true).transform().SetPosition({130.3f, 310.7f, 0});
+    Quad& turned = AddQuad({-35, -35, 70, 70}).Showing(Checkers(64, 8));
+    turned.transform().SetPosition({60, 345, 0});
+    turned.transform().SetLocalEulerAngles({0, 0, 20});
+    return turned.material->MainTexture();
+}
+
+TEST_F(DevicesTest, TheWindowShowsWhatTheRasterizerDraws) {
+    OpenWindow(200, 400);
+    ASSERT_TRUE(Graphics::Current().device.isOpenGl);
+    const Handle<Texture> texture = DrawSampler();
+    RunFrames();
+    texture->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
+
+    const Image shown = TakePicture("window"), drawn = Graphics::CaptureScreen();
+    SavePicture(drawn, "rasterizer");
+    int different = 0;
+    for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+        different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
+    EXPECT_LT(different, 20);
+}
+
+TEST_F(DevicesTest, PlaysOnWithoutOpenGlOrSound) {
+    SetVariable("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    OpenWindow(50, 80, false);
+    EXPECT_EQ(log.Count("drawing without the graphics card"), 1);
+    EXPECT_EQ(log.Count("no sound device"), 1);
+    AddCamera();
+    AddQuad({0, 0, 10, 20}, Rgb(0xff0000));
+    AudioSource& source = AddSource(0.05f);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(RunUntil([&] { return !source.IsPlaying(); }));
+    EXPECT_EQ(BoundsOf(TakePicture(), IsColor(0xff0000)), (Rect{0, 0, 10, 20}));
+}
+
+TEST_F(DevicesTest, OpensAnAddressOnlyWithAWindow) {
+    const std::string url = "https://example.invalid/?a=1&b=$(two) three";
+    const std::string opened = data / "opened";
+    chmod(data.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s;' \"$@\" >>" + opened).c_str(), 0700);
+    SetVariable("PATH", data / "bin:" + std::getenv("PATH"));
+    Application::OpenUrl("https://example.invalid/headless");
+    OpenWindow();
+    Application::OpenUrl(url);
+    EXPECT_TRUE(RunUntil([&] { return FileExists(opened) && ReadFile(opened) == url + ";"; }));
+}
+
+TEST_F(DevicesTest, TheProgramAsksForHeadlessAndThenTakesItsScreenshot) {
+    std::vector<std::string> command{
+        BuildPath("peldram"), "--mode=browse",         "--frames=2",
+        "--size=30x40",       "--data=" + data.Path(), "--screenshot=" + data / "last.png"};
+    Process refused(command);
+    EXPECT_EQ(refused.Wait(), 1);
+    EXPECT_THAT(refused.Output(), HasSubstr("--headless"));
+
+    command.push_back("--headless");
+    ASSERT_EQ(Process(command).Wait(), 0);
+    EXPECT_EQ(ImageCodec::Current().Decode(ReadFile(data / "last.png")), Image(30, 40, Rgb(0)));
+}
+
+TEST_F(DevicesTest, FingersGetSmallIdsAndPointsBecomePixels) {
+    Screen::Resize(200, 400);
+    InputTranslator translator;
+    const auto finger = [&](Uint32 type, SDL_FingerID id, float x) {
+        translator.Post({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.25f}}, {100, 200});
+        RunFrames();
+    };
+    const auto isTouch = [](int id, float x, TouchPhase phase) {
+        return testing::FieldsAre(id, Vector2(x, 300), testing::_, phase);
+    };
+    const auto touches = [] { return std::vector(Input::Touches().begin(), Input::Touches().end()); };
+
+    finger(SDL_FINGERDOWN, 700, 0.25f);
+    finger(SDL_FINGERDOWN, 701, 0.5f);
+    finger(SDL_FINGERMOTION, 999, 0);
+    finger(SDL_FINGERUP, 700, 0.25f);
+    EXPECT_THAT(touches(), ElementsAre(isTouch(0, 50, TouchPhase::Ended), isTouch(1, 100, TouchPhase::Stationary)));
+    finger(SDL_FINGERDOWN, 702, 0);
+    finger(SDL_FINGERMOTION, 701, 0.75f);
+    EXPECT_THAT(touches(), ElementsAre(isTouch(1, 150, TouchPhase::Moved), isTouch(0, 0, TouchPhase::Stationary)));
+
+    translator.Post({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 199}}, {100, 200});
+    RunFrames();
+    EXPECT_EQ(glm::round(Input::MousePosition()), Vector2(21, 1));
+}
+
+TEST(FramePacer, KeepsTheRateWithoutCatchingUpAfterAStall) {
+    FramePacer pacer;
+    const FramePacer::Clock::time_point start(1h);
+    EXPECT_EQ(pacer.NextFrame(start, 50), start);
+    EXPECT_EQ(pacer.NextFrame(start + 3ms, 50), start + 20ms);
+    EXPECT_EQ(pacer.NextFrame(start + 35ms, 50), start + 40ms);
+    EXPECT_EQ(pacer.NextFrame(start + 500ms, 50), start + 500ms);
+    EXPECT_EQ(pacer.NextFrame(start + 501ms, 0), start + 500ms + 1'000'000'000ns / 60);
+}
+
+TEST_F(DevicesTest, WithoutSoundClipsEndByTheUnscaledClock) {
+    Time::SetScale(0);
+    AudioSource &once = AddSource(0.51f), &looped = AddSource(0.1f);
+    looped.loop = true;
+    once.Play();
+    looped.Play();
+    RunFrames(30);
+    EXPECT_TRUE(once.IsPlaying());
+    RunFrames(1);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+    looped.gameObject().SetActive(false);
+    looped.Play();
+    EXPECT_FALSE(looped.IsPlaying());
+
+    const std::string wav = ToneWav(0.1f);
+    for (const std::string& bad : {std::string("OggS"), wav.substr(0, 40), ReplaceAll(wav, "fmt ", "junk")})
+        EXPECT_THROW(AudioClip::Create(bad), std::invalid_argument);
+}
+
+TEST_F(DevicesTest, TheMixerPlaysAtTheSourcesVolume) {
+    SetVariable("SDL_AUDIODRIVER", "disk");
+    SetVariable("SDL_DISKAUDIOFILE", data / "heard");
+    std::unique_ptr<AudioDevice> mixer = OpenSoundMixer();
+    ASSERT_TRUE(mixer);
+
+    AudioSource &muted = AddSource(0.01f), &half = AddSource(0.1f);
+    muted.loop = true;
+    muted.SetMuted(true);
+    muted.Play();
+    half.SetVolume(0.5f);
+    half.Play();
+    // The device keeps its own time.
+    for (int i = 0; i < 1000 && half.IsPlaying(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(muted.IsPlaying());
+    muted.Stop();
+    EXPECT_FALSE(muted.IsPlaying());
+    mixer.reset();
+
+    const std::string heard = ReadFile(data / "heard");
+    std::vector<std::int16_t> samples(heard.size() / 2);
+    std::memcpy(samples.data(), heard.data(), samples.size() * 2);
+    std::erase(samples, 0);
+    ASSERT_EQ(samples.size(), 2 * 4410u);
+    EXPECT_THAT(samples, testing::Each(testing::AllOf(testing::Ge(kToneLevel / 2 - 2), testing::Le(kToneLevel / 2))));
+}
+
+} // namespace
+} // namespace peldram
