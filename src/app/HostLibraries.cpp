@@ -1,12 +1,14 @@
 #include "app/HostLibraries.h"
 
 #include "api/morvid/LuaToGameFunc.h"
+#include "script/strings/LuaToCString.h"
 
 namespace peldram {
 
 std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     return {
         LuaToGameFunc::Register,
+        LuaToCString::Register,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "api/morvid/LuaToGameFunc.h"
 
 #include "script/LuaRgsHelper.h"
+#include "script/strings/LuaToXCode.h"
 
 namespace peldram {
 
@@ -8,6 +9,7 @@ void LuaToGameFunc::Register() {
     const auto scope = LuaRgsHelper::RgsM("Morvid");
     AddModuleFunctions();
     AddTimerFunctions();
+    LuaRgsHelper::FunctionX("LoadXCode", LuaToXCode::LoadXCode);
 }
 
 } // namespace peldram
