@@ -16,6 +16,7 @@
 #include "platform/package/Resources.h"
 #include "platform/tween/Tweens.h"
 #include "script/LuaToVariables.h"
+#include "tables/TableServices.h"
 #include "update/GameAppVers.h"
 
 namespace peldram {
@@ -67,6 +68,7 @@ struct Host::Services {
     GameAppVers versions;
 
     LuaToAddonMgr scripts{HostLibraries()};
+    TableServices tables;
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {

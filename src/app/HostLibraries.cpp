@@ -2,6 +2,7 @@
 
 #include "api/morvid/LuaToGameFunc.h"
 #include "script/strings/LuaToCString.h"
+#include "tables/packed/LuaToMB.h"
 
 namespace peldram {
 
@@ -9,6 +10,7 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     return {
         LuaToGameFunc::Register,
         LuaToCString::Register,
+        LuaToMB::Register,
     };
 }
 

@@ -25,6 +25,9 @@ public:
     // -1 for a failed load.
     std::int64_t byteCount() const { return valid() ? static_cast<std::int64_t>(View().size()) : -1; }
 
+    // Whether the bytes are on loan from the package library.
+    bool IsBorrowed() const { return mRaw != nullptr; }
+
     // The bytes where they are, without a copy; good until the record is disposed or moved.
     std::string_view View() const;
     // The same address; null when there are no bytes.

@@ -50,6 +50,22 @@ bool MBContext::Load(std::string_view name, const Excel::RawTable& table) {
     return true;
 }
 
+bool MBContext::Load(const std::string& uri) {
+    const std::string name = uri.substr(uri.find_last_of("/\\") + 1);
+    const MBInfo* info = MBInfoMgr::Find(name);
+    if (!info) {
+        FWDebugUtil::LogError("MB : bad class name, {0}", name);
+        return false;
+    }
+    Excel::RawTable table;
+    if (!table.LoadJson(kTableConfigDir + uri, kTableTextDir)) {
+        FWDebugUtil::LogError("MB : failed load table, {0}", uri);
+        return false;
+    }
+    LoadRows(*info, table);
+    return true;
+}
+
 void MBContext::LoadRows(const MBInfo& info, const Excel::RawTable& table) {
     const Excel::RawRows& rows = table.Rows();
     MBTable& view = *info.mTable;

@@ -1,13 +1,10 @@
 #include "tables/text/RawConfig.h"
 
 #include "core/Numbers.h"
-
-#include <nlohmann/json.hpp>
+#include "core/settings/JsonHelper.h"
 
 namespace peldram {
 namespace {
-
-using Json = nlohmann::json;
 
 // Null counts as absent.
 const Json* Member(const Json& object, const char* key) {
@@ -35,7 +32,7 @@ RawField ReadField(const Json& object) {
 } // namespace
 
 std::optional<RawConfig> RawConfig::Parse(std::string_view json) {
-    const Json root = Json::parse(json);
+    const Json root = JsonHelper::Parse(json);
     if (!root.is_object())
         return std::nullopt;
     RawConfig config;
@@ -52,7 +49,7 @@ std::optional<RawConfig> RawConfig::Parse(std::string_view json) {
 }
 
 RawConfig RawConfig::ParseNames(std::string_view json) {
-    const Json root = Json::parse(json);
+    const Json root = JsonHelper::Parse(json);
     RawConfig config;
     config.fields.emplace();
     for (const Json& field : Elements(root.at("fields")))

@@ -1,11 +1,24 @@
 #include "tables/text/RawTable.h"
 
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 #include "tables/text/CellValues.h"
 
 #include <algorithm>
 
 namespace peldram::Excel {
+
+bool RawTable::LoadJson(const std::string& uri, const std::string& fileDir) {
+    try {
+        const auto json = AssetBundleManager::ABLoadText(uri, ".json");
+        if (!json)
+            throw std::runtime_error("there is no such description");
+        return LoadDescribed(*json, fileDir);
+    } catch (const std::exception& e) {
+        FWDebugUtil::LogError("failed load table : {0}\n{1}", uri, e.what());
+        return false;
+    }
+}
 
 bool RawTable::LoadConfig(std::string_view fileUri, const RawConfig& config, std::span<const LoadedFile> files) {
     try {

@@ -1,5 +1,6 @@
 #include "tables/text/Reader.h"
 
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 #include "core/UTF8.h"
 
@@ -18,6 +19,21 @@ bool Reader::LoadBytes(std::string_view bytes, std::string_view source) {
     if (Fields.Fields.empty())
         Fields = FieldSet::ParseTitle(bytes);
     LoadChars(bytes);
+    return true;
+}
+
+bool Reader::LoadText(const std::string& uri, const std::string& extension) {
+    const RawData raw = AssetBundleManager::ABLoadRaw(uri, extension);
+    return raw.valid() && LoadBytes(raw.View(), uri);
+}
+
+bool Reader::LoadDescribed(std::string_view json, const std::string& fileDir) {
+    const RawConfig config = RawConfig::ParseNames(json);
+    Fields = FieldSet::FromConfig(config);
+    for (const std::string& file : config.Files()) {
+        if (!LoadText(fileDir + file))
+            return false;
+    }
     return true;
 }
 

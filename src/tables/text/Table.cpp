@@ -1,8 +1,19 @@
 #include "tables/text/Table.h"
 
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 
 namespace peldram::Excel {
+
+bool Table::LoadJson(const std::string& uri, const std::string& fileDir) {
+    try {
+        const std::string json = AssetBundleManager::ABLoadText(uri, ".json").value_or("");
+        return !json.empty() && LoadDescribed(json, fileDir);
+    } catch (const std::exception& e) {
+        FWDebugUtil::LogError("MB: json to object error {0}", e.what());
+        return false;
+    }
+}
 
 void Table::LoadChars(std::string_view text) {
     RawRows rows;
