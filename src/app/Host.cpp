@@ -15,6 +15,8 @@
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
 #include "platform/tween/Tweens.h"
+#include "puzzle/rules/BlocksFooter.h"
+#include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
 #include "tables/TableServices.h"
 #include "update/GameAppVers.h"
@@ -66,6 +68,8 @@ struct Host::Services {
     AssetBundleManager catalogue;
     GameResident resident;
     GameAppVers versions;
+    BlocksFooter grids;
+    WordGlobal words;
 
     LuaToAddonMgr scripts{HostLibraries()};
     TableServices tables;

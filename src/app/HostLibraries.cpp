@@ -1,6 +1,7 @@
 #include "app/HostLibraries.h"
 
 #include "api/morvid/LuaToGameFunc.h"
+#include "puzzle/words/LuaToWordGlobal.h"
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
 
@@ -11,6 +12,7 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
         LuaToGameFunc::Register,
         LuaToCString::Register,
         LuaToMB::Register,
+        LuaToWordGlobal::Register,
     };
 }
 

@@ -76,8 +76,8 @@ std::string AddEach(ContainerWriter& archive, const std::string& folder, std::st
 
 void RefuseStrays(const std::string& folder) {
     for (const std::string& name : ListFolder(folder)) {
-        if (name != ApplicationArchive::kSettingsEntry && name != "resources" && name != "packages" &&
-            name != "bundles")
+        if (name != ApplicationArchive::kSettingsEntry && name != "README.md" && name != "resources" &&
+            name != "packages" && name != "bundles")
             throw std::runtime_error(
                 Format("{0}/{1}: content belongs in resources, packages or bundles", folder, name));
     }

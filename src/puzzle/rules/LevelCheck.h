@@ -1,0 +1,16 @@
+// The gate between a level record, which anyone may have written, and the code that indexes with its numbers. What
+// passes here cannot crash the board. Both checks throw LevelError.
+#pragma once
+
+#include "puzzle/rules/CrossKeyword.h"
+#include "puzzle/words/WordData.h"
+
+namespace peldram {
+
+// What the creator needs. The level may be uncut, or cut for an earlier layout. Returns its answers.
+std::vector<CrossKeyword> CheckEditableLevel(const WordData::LEVEL& level);
+
+// What the board needs: the pieces spell the answers. Returns the answers.
+std::vector<CrossKeyword> CheckPlayableLevel(const WordData::LEVEL& level);
+
+} // namespace peldram

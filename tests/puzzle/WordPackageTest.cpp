@@ -1,0 +1,111 @@
+#include "core/Format.h"
+#include "puzzle/rules/LevelCheck.h"
+#include "puzzle/words/WordGlobal.h"
+#include "support/PuzzleSolver.h"
+#include "support/ScriptTest.h"
+
+#include <set>
+
+namespace peldram {
+namespace {
+
+using testing::ElementsAre;
+
+class WordPackageTest : public ScriptTest {
+protected:
+    void AddPackage(std::string_view levels, std::string_view rows) const {
+        AddFile("word-package/mine_package.json", levels);
+        AddFile("word-package/mine_answer.txt", Format("level\tletters\tanswers\tmeanings\n{0}", rows));
+    }
+
+    static const WordData::PACKAGE& Package() { return WordGlobal::Current().mPackage; }
+};
+
+TEST_F(WordPackageTest, LoadsLevelsInFileOrderAndWordsByLevelNumber) {
+    AddPackage(R"({"target": [{"num": 7, "index": [2, 0, 1], "data": "[[0,1],[2]]", "unknown": 1}, {"num": 3}]})",
+               "2\ta,c,t\tact|cat|at\t行动|猫\nx\ta\ta\ta\n1\tt,o\tto\t到\n");
+    Run("WordGlobal.LoadPackage('Mine')");
+    ExpectValues(
+        {{"WordGlobal.GetPackageName()", "'Mine'"},
+         {"WordGlobal.IsValidLevel(0), WordGlobal.IsValidLevel(2), WordGlobal.IsValidLevel(3)", "false, true, false"}});
+
+    EXPECT_EQ(Package().levels[1], WordData::LEVEL{.num = 1});
+    EXPECT_THAT(Package().levels[0].index, ElementsAre(0, 1, 2));
+    EXPECT_EQ(Package().levels[0].level, (WordData::CellLists{{0, 1}, {2}}));
+    EXPECT_EQ(Package().FindVocab(1)->MeaningOf("Cat"), "猫");
+    EXPECT_EQ(Package().FindVocab(1)->MeaningOf("at"), std::nullopt);
+    EXPECT_EQ(Package().FindVocab(2), nullptr);
+    EXPECT_EQ(WordGlobal::GetDictionaryAnswer(0), (std::map<std::string, bool>{{"TO", false}}));
+}
+
+TEST_F(WordPackageTest, AMissingPackageIsEmptyAndABrokenOneChangesNothing) {
+    Run("WordGlobal.LoadPackage('none')");
+    ExpectValues({{"WordGlobal.IsValidLevel(0), WordGlobal.IsValidLevel(1)", "true, false"},
+                  {"WordGlobal.IsValidPackage('none'), WordGlobal.IsValidAnswerPackage('none')", "false, false"},
+                  {"WordGlobal.IsValidPackage('ROOKIE'), WordGlobal.IsValidAnswerPackage('ROOKIE')", "true, true"}});
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"{\"target\": [", "", "the level file is broken"},
+        {R"({"target": [{"data": "[[256]]"}]})", "", "from 0 to 255, not 256"},
+        {R"({"target": [{"data2": "[1]"}]})", "", "expected an array"},
+        {R"({"target": [{"width": 4294967297}]})", "", "expected a whole number"},
+        {"{}", "2\ta\ta\ta\n", "a row for level 2, but only 1 rows"},
+        {"{}", "1\ta\n", "needs letters, answers and meanings"},
+    };
+    for (const auto& [levels, rows, error] : cases) {
+        AddPackage(levels, rows);
+        ExpectErrors({{"WordGlobal.LoadPackage('mine')", Format("...{0}...", error)}});
+        EXPECT_EQ(Eval("WordGlobal.GetPackageName()"), "'none'");
+    }
+}
+
+TEST_F(WordPackageTest, AnUnreadableAnswerTableIsNotValid) {
+    AddFile("word-package/rookie_answer.txt", "level\n\xff\xfe\xfd\n");
+    EXPECT_EQ(Eval("WordGlobal.IsValidAnswerPackage('ROOKIE')"), "false");
+    log.TakeErrors();
+}
+
+TEST(Words, HaveComplimentsAndLetterPoints) {
+    const std::string marks[] = {"-cat", "GOOD-Dog", "VERY-GOOD-cat"};
+    EXPECT_EQ(WordGlobal::GetIsCompliment("Cat", marks), "VERY-GOOD");
+    EXPECT_EQ(WordGlobal::GetIsCompliment("dog", marks), "");
+    for (const auto& [letter, points] : {std::pair("E", 10), {"e", 1}, {"X", 2}, {"AE", 1}, {"", 1}})
+        EXPECT_EQ(WordGlobal::GetLetterPoint(letter), points) << letter;
+    EXPECT_EQ(WordGlobal::WordCountComparer("cats", "été"), -1);
+}
+
+// Every two letters side by side belong to one answer, so the finished crossword shows no other word.
+void ExpectOnlyAnswers(const JigsawBoard& solved) {
+    std::set<std::tuple<int, int, CrossDir>> joints;
+    for (const CrossKeyword& keyword : solved.Answers().Keywords())
+        for (int i = 0; i + 1 < keyword.Length(); ++i)
+            EXPECT_TRUE(joints.emplace(keyword.Cell(i).x, keyword.Cell(i).y, keyword.dir).second) << keyword.Word();
+    const Piece& whole = *solved.PieceAt(solved.Answers().Keywords().front().Cell());
+    for (const BlockPoint cell : whole.Points())
+        for (const CrossDir dir : {CrossDir::H, CrossDir::V})
+            EXPECT_EQ(whole.Find(Advance(cell, dir, 1)).has_value(), joints.contains({cell.x, cell.y, dir}));
+}
+
+// Solving a word never takes a chance away, so one way through shows that no order of play gets stuck.
+TEST_F(WordPackageTest, EveryShippedLevelCanBeSolvedAndHasItsMeanings) {
+    constexpr SquareCoordinate kSmallestGrid[] = {{24, 16}};
+    for (const char* name : {"ROOKIE", "NOVICE"}) {
+        WordGlobal::LoadPackage(name);
+        ASSERT_GT(Package().GetCount(), 0);
+        for (const WordData::LEVEL& level : Package().levels) {
+            SCOPED_TRACE(Format("{0} {1}", name, level.num + 1));
+            for (const CrossFitMode mode : {CrossFitMode::Easy, CrossFitMode::Normal, CrossFitMode::Hard}) {
+                JigsawBoard board(level, mode, kSmallestGrid);
+                EXPECT_TRUE(board.FittingCandidate());
+                ASSERT_TRUE(Solve(board));
+                ASSERT_EQ(board.GetRealCount(), 1);
+                ExpectOnlyAnswers(board);
+            }
+            for (const CrossKeyword& keyword : CheckPlayableLevel(level))
+                EXPECT_TRUE(WordGlobal::RequireVocab(level.num).MeaningOf(keyword.Word())) << keyword.Word();
+        }
+    }
+}
+
+} // namespace
+} // namespace peldram
