@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/routines/CoroutineTool.h"
+#include "script/LuaToAddonMgr.h"
 
 namespace peldram {
 
@@ -22,6 +23,23 @@ bool GameAppLoad::GameObjectPool_LoadData() {
     PrefabManager::Init();
     GameResident::LoadToGame();
     return true;
+}
+
+int GameAppLoad::PostRequest(const std::string& name) {
+    if (RequestPtr request = AssetBundleManager::LoadAsync(name))
+        mRequestInfos.push_back({std::move(request)});
+    else
+        FWDebugUtil::LogError("[GameAppLoad] PostRequest, failed LoadAsync, {0}", name);
+    return static_cast<int>(mRequestInfos.size());
+}
+
+bool GameAppLoad::WaitRequest(int waitCount) {
+    while (mRequestIndex < std::ssize(mRequestInfos) && mRequestInfos[mRequestIndex].request->isDone()) {
+        RequestInfo& info = mRequestInfos[mRequestIndex++];
+        info.assetGo = info.request->asset();
+        info.request.Release();
+    }
+    return mRequestIndex >= waitCount;
 }
 
 std::int32_t GameAppLoad::ElapsedTicks() const {
@@ -39,14 +57,26 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
     FWDebugUtil::LogNote("[GameAppLoad] basic init done");
     co_await NextFrame();
 
-    // Scripting, localization and the tables.
+    LuaToAddonMgr::Init(*GameApp::GetGameObject());
     co_await NextFrame();
 
-    // The scripts' own start-up.
+    LuaToAddonMgr::Call("appload", "Load");
     co_await NextFrame();
 
     AssetBundleWorker::EnableWork2(true);
+    while (!self->CallTicker())
+        co_await NextFrame();
     self->Finish();
+}
+
+// Without a ticker, or with one that fails, there is nothing to wait for.
+bool GameAppLoad::CallTicker() const {
+    try {
+        return mTicker.Call();
+    } catch (const LuaScriptException& e) {
+        FWDebugUtil::LogError("[GameAppLoad] error {0}", e.what());
+        return true;
+    }
 }
 
 void GameAppLoad::Finish() {

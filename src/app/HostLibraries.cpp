@@ -1,6 +1,7 @@
 #include "app/HostLibraries.h"
 
 #include "api/morvid/LuaToGameFunc.h"
+#include "app/LuaToAppLoad.h"
 #include "puzzle/words/LuaToWordGlobal.h"
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
@@ -9,10 +10,8 @@ namespace peldram {
 
 std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     return {
-        LuaToGameFunc::Register,
-        LuaToCString::Register,
-        LuaToMB::Register,
-        LuaToWordGlobal::Register,
+        LuaToGameFunc::Register, LuaToAppLoad::Register,    LuaToCString::Register,
+        LuaToMB::Register,       LuaToWordGlobal::Register,
     };
 }
 

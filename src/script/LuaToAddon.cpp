@@ -1,5 +1,6 @@
 #include "script/LuaToAddon.h"
 
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "core/settings/JsonHelper.h"
@@ -23,7 +24,7 @@ struct ListReader {
 bool ListReader::ReadFile(const std::string& path) {
     if (std::ranges::any_of(open, [&](const std::string& outer) { return EqualsIgnoreCase(outer, path); }))
         Refuse(path, "the list includes itself");
-    const std::optional<std::string> text;
+    const std::optional<std::string> text = AssetBundleManager::ABLoadText(path, ".json");
     if (!text)
         return false;
     Json document;

@@ -1,5 +1,6 @@
 #include "script/LuaToAddonMgr.h"
 
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/Text.h"
@@ -133,7 +134,7 @@ std::optional<std::string> LuaToAddonMgr::ReadLuaFile(std::string_view name) {
     constexpr std::string_view kExtension = ".lua";
     if (EndsWithIgnoreCase(name, kExtension))
         name.remove_suffix(kExtension.size());
-    return std::nullopt;
+    return AssetBundleManager::ABLoadBytes("lua/skiff/" + ReplaceAll(name, ".", "/"), ".bytes");
 }
 
 LuaToAddonMgr::Module LuaToAddonMgr::FindModule(std::string_view name) {
@@ -196,15 +197,15 @@ void LuaToAddonMgr::LoadModuleScript(AddonStruct& module) {
 }
 
 bool LuaToAddonMgr::LoadRawFile(std::string_view file, std::string_view extension) {
-    const std::optional<std::string> bytes;
-    if (!bytes) {
+    const RawData raw = AssetBundleManager::ABLoadRaw(file, extension);
+    if (!raw.valid()) {
         FWDebugUtil::LogError("AssetBundleManager.ABLoadRaw : failed open file {0}", file);
         return false;
     }
     constexpr std::size_t kFolderLength = std::string_view("lua/src/").size();
     if (file.size() >= kFolderLength)
         file.remove_prefix(kFolderLength);
-    return LoadBuffer(*bytes, std::string(file).append(extension));
+    return LoadBuffer(raw.View(), std::string(file).append(extension));
 }
 
 bool LuaToAddonMgr::LoadBuffer(std::string_view bytes, const std::string& chunkName) {

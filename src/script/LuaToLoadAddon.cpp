@@ -1,12 +1,10 @@
 #include "script/LuaToLoadAddon.h"
 
-#include "assets/AssetBundleUri.h"
+#include "assets/AssetBundleManager.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "platform/engine/Time.h"
 #include "script/LuaToAddon.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
@@ -21,11 +19,11 @@ constexpr int kCheckIntervalMs = 400;
 // An editor may still be writing the file, or saving others that go with it.
 constexpr int kSettleMs = 2000;
 
-bool IsNewerThan(const std::string& path, Clock::time_point time) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return false;
-    return Clock::from_time_t(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec) > time;
+bool IsModified(const AddonStruct& module) {
+    return module.m_LoadState == AddonStruct::State::Loaded &&
+           std::ranges::any_of(module.m_Files, [&](const std::string& file) {
+               return AssetBundleManager::GetFileTime(file, ".bytes") > module.m_Time;
+           });
 }
 
 std::string LocalTimeText(Clock::time_point time) {
@@ -47,17 +45,6 @@ void RerunInLoadOrder(std::vector<LuaToAddonMgr::Module> modules, std::string_vi
 
 } // namespace
 
-LuaToLoadAddon::LuaToLoadAddon() {
-    const AssetBundleUri& folders = AssetBundleUri::Current();
-    for (const LuaToAddonMgr::Module& module : LuaToAddonMgr::Modules()) {
-        AddonTOC& contents = mContents.emplace_back(AddonTOC{module});
-        if (!folders.m_exists_res)
-            continue;
-        for (const std::string& file : module->m_Files)
-            contents.files.push_back(folders.m_dir_res + file + ".bytes");
-    }
-}
-
 void LuaToLoadAddon::Tick() {
     const std::int32_t now = Time::TickCount();
     if (mLastCheck && WrappingSub(now, *mLastCheck) < kCheckIntervalMs)
@@ -70,11 +57,8 @@ void LuaToLoadAddon::Tick() {
 
 void LuaToLoadAddon::CheckNextSlice() {
     for (std::size_t left = (mContents.size() + tickLoadSplit - 1) / tickLoadSplit; left > 0; --left) {
-        const AddonTOC& contents = mContents[mNext++ % mContents.size()];
-        const LuaToAddonMgr::Module& module = contents.addon;
-        if (module->m_LoadState != AddonStruct::State::Loaded || std::ranges::count(mModified, module) > 0)
-            continue;
-        if (std::ranges::any_of(contents.files, [&](const auto& path) { return IsNewerThan(path, module->m_Time); })) {
+        const LuaToAddonMgr::Module& module = mContents[mNext++ % mContents.size()];
+        if (std::ranges::count(mModified, module) == 0 && IsModified(*module)) {
             FWDebugUtil::LogNote("Addon [{0}] is modified. wait 2 seconds.", module->m_Name);
             mModified.push_back(module);
             mModifiedAt = Time::TickCount();

@@ -12,24 +12,16 @@ namespace peldram {
 
 class LuaToLoadAddon : public Service<LuaToLoadAddon> {
 public:
-    // Watches the modules that are listed now.
-    LuaToLoadAddon();
-
     // Call it often: at most every 400 ms it looks at the next quarter of the modules.
     void Tick();
     // Takes in the new names of the module list, and reruns every loaded module.
     static void LoadManual();
 
 private:
-    struct AddonTOC {
-        LuaToAddonMgr::Module addon;
-        // The override path of each file; none without an override folder.
-        std::vector<std::string> files;
-    };
-
     void CheckNextSlice();
 
-    std::vector<AddonTOC> mContents;
+    // The modules that were listed when the watcher was made.
+    std::vector<LuaToAddonMgr::Module> mContents = LuaToAddonMgr::Modules();
     std::size_t mNext = 0;
     std::optional<std::int32_t> mLastCheck;
     std::vector<LuaToAddonMgr::Module> mModified;

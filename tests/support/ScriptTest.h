@@ -20,10 +20,7 @@ protected:
         std::string expected;
     };
 
-    ScriptTest() {
-        StartBareScripts(*this);
-        log.TakeErrors();
-    }
+    ScriptTest() { StartBareScripts(*this); }
     // Also checks that nothing was left on the script stack.
     void TearDown() override;
 

@@ -1,6 +1,5 @@
 #include "support/Scripts.h"
 
-#include "app/GameApp.h"
 #include "script/LuaRgsHelper.h"
 
 namespace peldram {
@@ -30,11 +29,14 @@ constexpr std::string_view kDescribeResults = R"(
 
 } // namespace
 
-void StartBareScripts(TestHost& host) {
+void WriteBareScripts(const TestHost& host) {
     host.data.Write("res/lua/src/module.json", R"({"lua_core": {}, "appload": {"files": ["lua/src/appload"]}})");
     host.data.Write("res/lua/src/appload.bytes", "function Load() end");
+}
+
+void StartBareScripts(TestHost& host) {
+    WriteBareScripts(host);
     host.StartGame();
-    LuaToAddonMgr::Init(*GameApp::GetGameObject());
 }
 
 std::string RunLua(std::string_view chunk) {

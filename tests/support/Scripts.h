@@ -8,7 +8,9 @@
 
 namespace peldram {
 
-// Starts the game with empty "lua_core" and "appload" modules in place of the sample game's scripts.
+// Overrides the game's scripts, from the host's next start on, with "lua_core" and "appload" modules that do nothing.
+void WriteBareScripts(const TestHost& host);
+// The same, and starts the game.
 void StartBareScripts(TestHost& host);
 
 // Runs a chunk in the globals of the game's state and describes its results, as in `1.5, 'text', nil, {7, x=true}`.

@@ -1,0 +1,11 @@
+-- The scripts' share of start-up. The host calls Load once, and then the ticker in every frame until it returns true.
+
+-- The assets that must be in memory before the first scene.
+local PRELOAD = {}
+
+function Load()
+    local count = Morvid.AppLoad_PostRequest(PRELOAD)
+    Morvid.AppLoad_SetTicker(function()
+        return Morvid.AppLoad_WaitRequest(count)
+    end)
+end

@@ -1,0 +1,60 @@
+#include "app/LuaToAppLoad.h"
+
+#include "app/GameApp.h"
+#include "app/GameAppLoad.h"
+#include "core/Log.h"
+#include "core/settings/GameGlobal.h"
+#include "script/LuaRgsHelper.h"
+
+namespace peldram {
+
+using namespace LuaRgsHelper;
+
+namespace {
+
+int AppLoad_PostRequest(lua_State* L) {
+    const auto load = GameAppLoad::Instance();
+    if (!load)
+        return Put(0);
+    if (!IsTable(1))
+        Raise("Usage: AppLoad_PostRequest({\"name\", ...})");
+    int count = 0;
+    for (int i = 1, length = static_cast<int>(lua_objlen(L, 1)); i <= length; ++i) {
+        lua_rawgeti(L, 1, i);
+        count = load->PostRequest(Get<std::string>(-1));
+        lua_pop(L, 1);
+    }
+    return Put(count);
+}
+
+bool AppLoad_WaitRequest(int waitCount) {
+    const auto load = GameAppLoad::Instance();
+    return !load || load->WaitRequest(waitCount);
+}
+
+void AppLoad_SetTicker() {
+    if (const auto load = GameAppLoad::Instance())
+        load->SetTicker(GetOptionalFunction(1));
+}
+
+void AppLoad_SetStarted(bool started) {
+    GameGlobal::Current().IsAppStarted = started;
+    const auto load = GameAppLoad::Instance();
+    if (!load)
+        throw std::logic_error("the load routine is not running");
+    FWDebugUtil::LogNote("AppLoad start time : {0}ms", load->ElapsedTicks());
+}
+
+} // namespace
+
+void LuaToAppLoad::Register() {
+    const auto scope = RgsM("Morvid");
+    FunctionX("AppLoad_PostRequest", AppLoad_PostRequest);
+    FunctionX("AppLoad_WaitRequest", AppLoad_WaitRequest);
+    FunctionX("AppLoad_SetTicker", AppLoad_SetTicker);
+    FunctionX("AppLoad_SetStarted", AppLoad_SetStarted);
+    FunctionX("AppLoad_GetInstance", GameApp::GetGameObject);
+    FunctionX("PoolManager_LoadData", GameAppLoad::GameObjectPool_LoadData);
+}
+
+} // namespace peldram

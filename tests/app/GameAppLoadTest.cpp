@@ -1,0 +1,91 @@
+#include "assets/AssetBundleManager.h"
+#include "core/settings/GameGlobal.h"
+#include "platform/engine/Time.h"
+#include "support/HostTest.h"
+#include "support/Scripts.h"
+#include "support/TestContent.h"
+
+namespace peldram {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class GameAppLoadTest : public HostTest {
+protected:
+    // Starts the game with this body of appload.Load, and gives the number of frames that start-up took.
+    std::int64_t StartWith(const std::string& load) {
+        WriteBareScripts(*this);
+        data.Write("res/lua/src/appload.bytes", "function Load() " + load + " end");
+        StartGame();
+        return Time::FrameCount();
+    }
+};
+
+TEST_F(GameAppLoadTest, ThePackagedScriptsStartTheGame) {
+    StartGame();
+    EXPECT_EQ(log.Count("GameAppLoad: total time : "), 1);
+    RunLua("ticks = 0; lua_core.EveryFrame('test', function() _G.ticks = ticks + 1; return ticks < 3 end)");
+    RunFrames(5);
+    EXPECT_EQ(RunLua("return ticks"), "3");
+}
+
+TEST_F(GameAppLoadTest, TheTickerDecidesWhenStartUpEnds) {
+    const std::int64_t bare = StartWith("");
+    const std::pair<std::string, int> cases[] = {
+        {"return true", 0},
+        {"", 0},
+        {"n = (n or 0) + 1; return true, n > 3", 3},
+        {"Morvid.AppLoad_SetTicker(function() return true end); collectgarbage(); return false", 1},
+        {"Morvid.AppLoad_SetTicker(nil); return false", 1},
+        {"error('boom')", 0},
+    };
+    for (const auto& [ticker, extraFrames] : cases)
+        EXPECT_EQ(StartWith("Morvid.AppLoad_SetTicker(function() " + ticker + " end)"), bare + extraFrames) << ticker;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(StartsWith("[GameAppLoad] error "), HasSubstr("boom"))));
+}
+
+TEST_F(GameAppLoadTest, ScriptsWaitForTheLoadsTheyPost) {
+    const TestContent content{{"packages/test/test/a.prefab", "{}"}, {"packages/test/test/b.txt", "text"}};
+    options.appFolder = content.PackOverSample();
+    StartWith(R"(
+        counts = {Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_PostRequest({}),
+                  Morvid.AppLoad_PostRequest({"test/b"})}
+        early = {Morvid.AppLoad_WaitRequest(0), Morvid.AppLoad_WaitRequest(1)}
+        Morvid.AppLoad_SetTicker(function()
+            tooMany = Morvid.AppLoad_WaitRequest(3)
+            return Morvid.AppLoad_WaitRequest(2)
+        end))");
+    EXPECT_EQ(RunLua("return appload.counts, appload.early, appload.tooMany"), "{1, 0, 2}, {true, false}, false");
+    EXPECT_TRUE(AssetBundleManager::GetAsset("test/a"));
+
+    EXPECT_EQ(RunLua(R"(Morvid.AppLoad_SetTicker(5)
+                        return Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_WaitRequest(9),
+                               Morvid.Check(Morvid.AppLoad_GetInstance()))"),
+              "0, true, true");
+}
+
+TEST_F(GameAppLoadTest, ScriptsMayMarkTheStartEarly) {
+    StartWith("Morvid.AppLoad_SetStarted(true); Morvid.AppLoad_SetTicker(function() return false end)");
+    RunFrames(5);
+    EXPECT_EQ(log.Count("AppLoad start time : "), 1);
+    EXPECT_EQ(log.Count("GameAppLoad: total time"), 0);
+}
+
+TEST_F(GameAppLoadTest, MissingModulesAreLoggedButABrokenListEndsStartUp) {
+    data.Write("res/lua/src/module.json", "{}");
+    StartGame();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::IsSupersetOf({"failed load lua_core", "Call check : failed get module appload"}));
+
+    data.Write("res/lua/src/module.json", "{");
+    Start(GameChoose::Develop);
+    RunFrames(10);
+    EXPECT_FALSE(GameGlobal::Current().IsAppStarted);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("bad addon json file lua/src/module : "),
+                                              StartsWith("BoostCoroutine GameAppLoad Error : ")));
+}
+
+} // namespace
+} // namespace peldram
