@@ -143,6 +143,10 @@ int AssetBundleManager::requestCount() {
     return Current().mLoader->RequestCount();
 }
 
+int AssetBundleManager::OpenBundleCount() {
+    return Current().mLoader->OpenBundleCount();
+}
+
 void AssetBundleManager::UnloadUnusedAssets() {
     Current().mLoader->PostUnload();
     FWDebugUtil::LogNote("[AssetBundleManager]UnloadUnusedAssets post");

@@ -108,6 +108,8 @@ public:
     static void CacheAllAsync(std::string_view dir);
     static bool CheckAsyncRequest(std::string_view uri);
     static int requestCount();
+    // How many bundles inside packages are open for a request.
+    static int OpenBundleCount();
 
     // Asks for a sweep of unused assets, which runs once no request is active.
     static void UnloadUnusedAssets();

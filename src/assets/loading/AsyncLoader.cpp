@@ -139,6 +139,11 @@ Request* AsyncLoader::FindRequest(const Vbz3AssetInfo& entry) const {
     return found == mActiveRequests.end() ? nullptr : found->second.get();
 }
 
+int AsyncLoader::OpenBundleCount() const {
+    const auto hasBundle = [](const BundleRequest* request) { return request->bundleReq != nullptr; };
+    return static_cast<int>(std::count_if(mBundleRequests.begin(), mBundleRequests.end(), hasBundle));
+}
+
 void AsyncLoader::SetResult(Request& request, const LoadedAsset& result) {
     request.mResult = result.WithTextAsRaw();
     request.mIsDone = true;

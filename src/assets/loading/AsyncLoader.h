@@ -19,6 +19,7 @@ public:
     void Boost(Request& request);
     Request* FindRequest(const Vbz3AssetInfo& entry) const;
     int RequestCount() const { return static_cast<int>(mActiveRequests.size()); }
+    int OpenBundleCount() const;
 
     void PostUnload() { mPostUnloadUnusedAssets = true; }
     bool IsUnloadPosted() const { return mPostUnloadUnusedAssets; }
