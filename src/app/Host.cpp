@@ -14,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/text/Font.h"
 #include "platform/tween/Tweens.h"
 #include "puzzle/rules/BlocksFooter.h"
 #include "puzzle/words/WordGlobal.h"
@@ -58,6 +60,7 @@ struct Host::Services {
     Engine engine{MakeEngineOptions(options, archive)};
     Desktop desktop{{options.headless, options.width, options.height}};
     Tweens tweens;
+    Toolkit toolkit;
     PackageStore packages;
     Resources resources{archive};
 
@@ -77,7 +80,10 @@ struct Host::Services {
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
     Resources::SetAssetFinder([](const std::string& name) { return AssetBundleManager::Load(name); });
+    Toolkit::Hooks().loadDefaultFont = [] { return Resources::Load("fonts/Quicksand-Bold").As<Font>(); };
+    Toolkit::Hooks().loadFallbackFont = [] { return Resources::Load("fonts/fallback").As<Font>(); };
     RegisterPackageTypes();
+    RegisterToolkitTypes();
     RegisterAssetsTypes();
     RegisterScriptTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
