@@ -3,6 +3,7 @@
 #include "assets/packages/PkgFunctions.h"
 #include "core/Format.h"
 #include "platform/package/PackageStore.h"
+#include "platform/package/container/ContainerWriter.h"
 #include "support/Paths.h"
 #include "support/TestKey.h"
 
@@ -33,7 +34,7 @@ const std::string& Package() {
         std::map<std::string, std::string> files;
         for (int i = 0; i < kEntryCount; ++i)
             files[std::to_string(i)] = TableText(random);
-        return SignedWithTestKey(PackageOf(files));
+        return PackageOf(files);
     }();
     return package;
 }
@@ -52,19 +53,34 @@ void ContainerBareZstd(benchmark::State& state) {
 }
 BENCHMARK(ContainerBareZstd)->UseRealTime();
 
+std::string ArchiveWith(const std::string& package) {
+    ContainerWriter archive;
+    archive.Add(ApplicationArchive::kSettingsEntry, "");
+    archive.Add(ApplicationArchive::kResourcesEntry, PackageOf({}), EntryKind::Container);
+    archive.Add("assets/bench.vbz3", package, EntryKind::Container);
+    return archive.Finish();
+}
+
 struct OpenedPackage {
+    explicit OpenedPackage(bool downloaded) {
+        const PkgFunctions& library = PkgFunctions::Get();
+        const std::string path = folder.Write("file", downloaded ? SignedWithTestKey(Package()) : ArchiveWith(Package()));
+        std::int32_t offset = 0;
+        library.initPkgSystem(path.c_str());
+        handle = downloaded ? library.openPkg(path.c_str(), &offset) : library.openPkgInAssets("bench.vbz3", &offset);
+    }
+
     TempDir folder;
     BuildSettings settings{{{"update_public_key", TestKey().publicKey}}};
     PackageStore store;
-    std::int32_t offset = 0;
-    void* handle = PkgFunctions::Get().openPkg(folder.Write("bench.vbz3", Package()).c_str(), &offset);
+    void* handle;
 };
 
 // The timed loop begins and ends with a barrier, so the first thread can open and close the package for both.
-void ContainerReadEntries(benchmark::State& state) {
+void ContainerReadEntries(benchmark::State& state, bool downloaded) {
     static std::optional<OpenedPackage> package;
     if (state.thread_index() == 0)
-        package.emplace();
+        package.emplace(downloaded);
     const PkgFunctions& library = PkgFunctions::Get();
     for (auto _ : state) {
         for (int i = 0; i < kEntryCount; ++i) {
@@ -78,7 +94,8 @@ void ContainerReadEntries(benchmark::State& state) {
     if (state.thread_index() == 0)
         package.reset();
 }
-BENCHMARK(ContainerReadEntries)->UseRealTime()->Threads(1)->Threads(2);
+BENCHMARK_CAPTURE(ContainerReadEntries, installed, false)->UseRealTime()->Threads(1)->Threads(2);
+BENCHMARK_CAPTURE(ContainerReadEntries, downloaded, true)->UseRealTime()->Threads(1)->Threads(2);
 
 } // namespace
 } // namespace peldram

@@ -73,6 +73,14 @@ TEST(Container, NoticesEveryChangedByteAndEveryCut) {
     EXPECT_THROW(Container::FromBytes(good + "x"), std::runtime_error);
 }
 
+TEST(Container, NoticesDamageInsideAnUnsignedCompressedEntry) {
+    const std::string noise = Noise(50);
+    std::string bytes = PackageOf({{"a", noise + noise + noise}});
+    ASSERT_TRUE(Container::FromBytes(bytes).Entry("a").compressed);
+    bytes.at(bytes.find(noise)) ^= 1;
+    EXPECT_THAT([&] { ReadAll(Container::FromBytes(bytes)); }, Fails("damaged"));
+}
+
 // A forger can make the digests agree, so the sizes have to be checked for themselves.
 TEST(Container, DistrustsSizesEvenUnderGoodDigests) {
     const Container good = Container::FromBytes(PackageOf({{"a", std::string(200, 'a')}}));

@@ -48,7 +48,11 @@ void Container::ReadInto(const ContainerEntry& entry, char* buffer) const {
     if (!entry.compressed)
         return ReadStoredInto(entry, buffer);
     const auto stored = std::make_unique_for_overwrite<char[]>(entry.storedSize);
-    ReadStoredInto(entry, stored.get());
+    // Without a signature the digest could only show damage, and the frame's own checksum does that in half the time.
+    if (mIndex.IsSigned())
+        ReadStoredInto(entry, stored.get());
+    else
+        mBytes.ReadInto(entry.offset, {stored.get(), entry.storedSize});
     if (ZSTD_decompressDCtx(Decompressor(), buffer, entry.size, stored.get(), entry.storedSize) != entry.size)
         FailDamaged(entry);
 }

@@ -21,7 +21,7 @@ struct ContainerEntry {
     bool compressed = false;
     std::uint32_t size = 0;
     std::uint32_t storedSize = 0;
-    // Of the stored bytes, so that nothing unchecked reaches the decompressor.
+    // Of the stored bytes, so that nothing forged reaches the decompressor.
     Sha256Digest digest{};
     // From the start of the container. Entries follow each other without gaps, so this is not stored.
     std::uint32_t offset = 0;
