@@ -64,7 +64,8 @@ std::string ArchiveWith(const std::string& package) {
 struct OpenedPackage {
     explicit OpenedPackage(bool downloaded) {
         const PkgFunctions& library = PkgFunctions::Get();
-        const std::string path = folder.Write("file", downloaded ? SignedWithTestKey(Package()) : ArchiveWith(Package()));
+        const std::string path =
+            folder.Write("file", downloaded ? SignedWithTestKey(Package()) : ArchiveWith(Package()));
         std::int32_t offset = 0;
         library.initPkgSystem(path.c_str());
         handle = downloaded ? library.openPkg(path.c_str(), &offset) : library.openPkgInAssets("bench.vbz3", &offset);

@@ -1,9 +1,11 @@
+#include "assets/AssetBundleManager.h"
 #include "core/Files.h"
 #include "pack/PackCommands.h"
 #include "pack/Synthesizer.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/package/Resources.h"
 #include "platform/package/container/Patch.h"
+#include "platform/toolkit/images/UIAtlas.h"
 #include "support/HostTest.h"
 #include "support/TestContent.h"
 
@@ -67,6 +69,29 @@ TEST_F(PackTest, ListsWhatTheCatalogueShouldOpen) {
     EXPECT_EQ(Resources::Load("vbz3_idx").As<TextAsset>()->text(), "a.vbz3\nb.vbz3");
     EXPECT_FALSE(Resources::Load("ab_idx"));
     EXPECT_EQ(Resources::Archive().OpenAsset("vers-config.vbz3").Entries().size(), 1u);
+}
+
+TEST_F(PackTest, AtlasFolderBecomesSpritesThatDoNotBleed) {
+    const auto picture = [](int i) {
+        return Format(R"(<svg width="{0}" height="{1}" data-border="1 2 3 4">
+            <rect width="99" height="99" fill="#{2:X2}0000"/></svg>)",
+                      30 - 2 * i, 8 + 3 * i, 20 * i);
+    };
+    TestContent content;
+    for (int i = 0; i < 9; ++i)
+        content.Add(Format("packages/ui/ui/Icons.atlas/{0}.svg", i), picture(i));
+    options.appFolder = content.PackOverSample();
+    StartGame();
+
+    const auto atlas = AssetBundleManager::Load<GameObject>("ui/Icons")->GetComponent<UIAtlas>();
+    for (int i = 0; i < 9; ++i) {
+        const AtlasSprite* const sprite = atlas->FindSprite(std::to_string(i));
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->border, Vector4(1, 4, 3, 2));
+        const int width = 30 - 2 * i + 2, height = 8 + 3 * i + 2;
+        EXPECT_EQ(atlas->SpriteTexture()->GetImage().Crop(sprite->rect.x - 1, sprite->rect.y - 1, width, height),
+                  Image(width, height, {static_cast<std::uint8_t>(20 * i), 0, 0, 255}));
+    }
 }
 
 TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {

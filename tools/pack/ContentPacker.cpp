@@ -36,10 +36,10 @@ void ForEachSource(const std::string& folder, const Add& add) {
 void AddToBundle(ContainerWriter& bundle, std::vector<PackedAsset> assets) {
     for (PackedAsset& asset : assets) {
         const std::string name = std::string(kBundleAssetPrefix) + asset.path;
-        if (asset.isFont)
-            bundle.AddUncompressed(name, std::move(asset.bytes), asset.kind);
-        else
+        if (asset.compress)
             bundle.Add(name, std::move(asset.bytes), asset.kind);
+        else
+            bundle.AddUncompressed(name, std::move(asset.bytes), asset.kind);
     }
 }
 
@@ -47,7 +47,7 @@ void AddToBundle(ContainerWriter& bundle, std::vector<PackedAsset> assets) {
 void AddToPackage(ContainerWriter& package, std::vector<PackedAsset> assets) {
     const std::string name(WithoutExtension(assets.front().path));
     const EntryKind kind = assets.front().kind;
-    if (kind == EntryKind::Texture || (kind == EntryKind::Raw && !assets.front().isFont))
+    if (kind == EntryKind::Texture || kind == EntryKind::Raw)
         return package.Add(name, std::move(assets.front().bytes), kind);
     ContainerWriter bundle;
     AddToBundle(bundle, std::move(assets));

@@ -2,7 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Text.h"
-#include "pack/Pictures.h"
+#include "pack/Atlas.h"
 #include "pack/Synthesizer.h"
 #include "platform/package/AssetJson.h"
 #include "platform/package/AssetNames.h"
@@ -54,9 +54,29 @@ PackedAsset ConvertFile(const std::string& path, std::string bytes) {
         return {path, EntryKind::Object, CheckedJson(std::move(bytes))};
     if (extension == ".sound")
         return {path, EntryKind::Sound, SynthesizeSound(bytes)};
-    if (extension == ".systemfont")
-        return {path, EntryKind::Raw, ReadSystemFont(Trim(bytes)), true};
     return {path, EntryKind::Raw, std::move(bytes)};
+}
+
+// A part is named below its asset, which keeps the asset first in a bundle's order.
+std::vector<PackedAsset> ConvertFont(const std::string& name, std::string file) {
+    const Json font{{"type", "Font"}, {"data", name + "/file"}};
+    return {{name + ".asset", EntryKind::Object, font.dump()},
+            {.path = name + "/file.ttf", .bytes = std::move(file), .compress = false}};
+}
+
+std::vector<PackedAsset> ConvertAtlas(const std::string& name, const std::string& folder) {
+    std::map<std::string, Picture> sprites;
+    for (const std::string& path : ListSources(folder)) {
+        About(path, [&] {
+            if (!IsPicture(path))
+                throw std::runtime_error("an atlas holds only pictures");
+            if (!sprites.emplace(WithoutExtension(path), ReadPicture(path, ReadFile(folder + "/" + path))).second)
+                throw std::runtime_error("another sprite has the same name");
+        });
+    }
+    Atlas atlas = BuildAtlas(sprites, name + "/sheet");
+    return {{name + ".prefab", EntryKind::Template, std::move(atlas.objectTemplate)},
+            {name + "/sheet.png", EntryKind::Texture, EncodeTextureRecord(atlas.sheet)}};
 }
 
 } // namespace
@@ -80,7 +100,16 @@ std::vector<std::string> ListSources(const std::string& folder) {
 }
 
 std::vector<PackedAsset> ConvertSource(const std::string& folder, const std::string& path) {
-    return {ConvertFile(path, ReadFile(folder + "/" + path))};
+    const std::string file = folder + "/" + path;
+    const std::string name(WithoutExtension(path));
+    const std::string extension = ToLower(ExtensionOf(path));
+    if (IsAtlas(path))
+        return ConvertAtlas(name, file);
+    if (extension == ".systemfont")
+        return ConvertFont(name, ReadSystemFont(Trim(ReadFile(file))));
+    if (extension == ".ttf" || extension == ".ttc" || extension == ".otf")
+        return ConvertFont(name, ReadFile(file));
+    return {ConvertFile(path, ReadFile(file))};
 }
 
 } // namespace peldram

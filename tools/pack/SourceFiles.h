@@ -12,8 +12,8 @@ struct PackedAsset {
     std::string path;
     EntryKind kind = EntryKind::Raw;
     std::string bytes;
-    // Fonts: large, hardly compressible, and wanted as objects.
-    bool isFont = false;
+    // False for fonts, which would take most of the packing time.
+    bool compress = true;
 };
 
 // The names in a folder, sorted, without hidden files and editors' backups. None when there is no such folder.

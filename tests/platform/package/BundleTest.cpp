@@ -111,7 +111,7 @@ TEST_F(BundleTest, LargeFileIsReadOnlyWhenAskedFor) {
     options.appFolder = ParentDirectory(data.Write("app/base.apk", archive));
     Start();
 
-    const auto font = Resources::Load("font").As<TextAsset>();
+    const auto font = Resources::Load("font/file").As<TextAsset>();
     EXPECT_THAT(log.TakeErrors(), ElementsAre());
     EXPECT_EQ(font->bytes(), "");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("damaged")));
