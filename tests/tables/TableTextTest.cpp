@@ -1,4 +1,5 @@
 #include "support/LogCapture.h"
+#include "tables/packed/LuaToMB.h"
 #include "tables/text/CellValues.h"
 #include "tables/text/LocalizedTexts.h"
 #include "tables/text/RawTable.h"
@@ -101,6 +102,11 @@ TEST(CellValues, OnlyTheHostReadsFourCharacterCodes) {
         EXPECT_EQ(Excel::ParseInt(c.cell), c.host) << c.cell;
         EXPECT_EQ(Excel::ParseDecimal(c.cell), c.script) << c.cell;
     }
+}
+
+TEST(CellValues, ALongMayHaveSpacesAmongItsDigits) {
+    EXPECT_EQ(LuaToMB::ParseLong("-9 223 372 036 854 775 808"), INT64_MIN);
+    EXPECT_EQ(LuaToMB::ParseLong("+12x3"), 12);
 }
 
 TEST(ExcelTable, TakesItsColumnsFromTheTitleAndDropsWhatIsEmptyOrExtra) {

@@ -110,6 +110,12 @@ int LuaToMB::MBArray_SetZeroIndex(lua_State* L) {
     return 0;
 }
 
+std::int64_t LuaToMB::ParseLong(std::string_view cell) {
+    const bool negative = cell.starts_with('-');
+    const std::uint64_t magnitude = ParseULong(cell.substr(negative || cell.starts_with('+') ? 1 : 0));
+    return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
 void LuaToMB::PushDefault(lua_State* L, DataType type) {
     switch (type) {
     case DataType::Int1:

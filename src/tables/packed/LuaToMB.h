@@ -44,6 +44,9 @@ public:
     static int MBArray_SetZeroIndex(lua_State* L);
     static int FirstArrayKey() { return Current().MBArrayZeroIndex ? 0 : 1; }
 
+    // An optional sign, then digits with any spaces among them.
+    static std::int64_t ParseLong(std::string_view cell);
+
     static void Push(lua_State* L, Shared value) { Current().mShared[static_cast<int>(value)].Push(L); }
     // What an empty cell of that kind reads as.
     static void PushDefault(lua_State* L, DataType type);

@@ -9,6 +9,9 @@ void RawRows::Append(std::string_view text, Dialect dialect, std::size_t columns
         return;
     mColumns = columns;
     mTitlesLeft = titleRows;
+    // Growing step by step would cost more than all the rest of a large table's load.
+    const auto separators = std::count_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n'; });
+    mCells.reserve(mCells.size() + separators + 1);
     char* copy = static_cast<char*>(mHeap.AllocateChunk(text.size()));
     text.copy(copy, text.size());
     Parse({copy, text.size()}, dialect);
