@@ -18,6 +18,10 @@ endif()
 if(PELDRAM_SANITIZE)
     add_compile_options(-fsanitize=${PELDRAM_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELDRAM_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot assemble this check inside a coroutine.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
