@@ -10,6 +10,8 @@
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/routines/CoroutineTool.h"
 #include "script/LuaToAddonMgr.h"
+#include "tables/MBLocalization.h"
+#include "tables/loading/MBLoadAssistor.h"
 
 namespace peldram {
 
@@ -58,6 +60,8 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
     co_await NextFrame();
 
     LuaToAddonMgr::Init(*GameApp::GetGameObject());
+    MBLocalization::Init();
+    MBLoadAssistor::Init();
     co_await NextFrame();
 
     LuaToAddonMgr::Call("appload", "Load");

@@ -31,7 +31,7 @@ constexpr std::string_view kDescribeResults = R"(
 
 void WriteBareScripts(const TestHost& host) {
     host.data.Write("res/lua/src/module.json", R"({"lua_core": {}, "appload": {"files": ["lua/src/appload"]}})");
-    host.data.Write("res/lua/src/appload.bytes", "function Load() end");
+    host.data.Write("res/lua/src/appload.bytes", "function Load() Morvid.AppLoad_SetTicker(Morvid.MB.LoadCheck) end");
 }
 
 void StartBareScripts(TestHost& host) {

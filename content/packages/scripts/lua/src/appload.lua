@@ -6,6 +6,6 @@ local PRELOAD = {}
 function Load()
     local count = Morvid.AppLoad_PostRequest(PRELOAD)
     Morvid.AppLoad_SetTicker(function()
-        return Morvid.AppLoad_WaitRequest(count)
+        return Morvid.AppLoad_WaitRequest(count) and Morvid.MB.LoadCheck()
     end)
 end
