@@ -17,5 +17,6 @@
 
 #include "script/bridge/Calls.h"
 #include "script/bridge/Converters.h"
+#include "script/bridge/LuaEventDelegate.h"
 #include "script/bridge/LuaRgsTableX.h"
 #include "script/bridge/Registration.h"

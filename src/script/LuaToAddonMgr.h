@@ -83,9 +83,9 @@ public:
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
 
     // A call check pushes the traceback handler and the function, or nothing when it returns false. The first form
-    // takes the place of a table and a key on the stack; only the last logs what is missing.
+    // takes the place of a table and a key on the stack; the form by module name logs what is missing.
     static bool CallCheck();
-    static bool CallCheck(const AddonStruct& module, std::string_view function);
+    static bool CallCheck(const AddonStruct& module, std::string_view function, bool logMissing = false);
     static bool CallCheck(std::string_view module, std::string_view function);
     static bool CallCheckGlobal(std::string_view function);
     // Pushes the values and returns their count.

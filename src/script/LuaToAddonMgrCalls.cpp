@@ -23,11 +23,15 @@ bool LuaToAddonMgr::CallCheck() {
     return true;
 }
 
-bool LuaToAddonMgr::CallCheck(const AddonStruct& module, std::string_view function) {
+bool LuaToAddonMgr::CallCheck(const AddonStruct& module, std::string_view function, bool logMissing) {
     if (!module.m_Ref_Module)
         return false;
     Put(module.m_Ref_Module, function);
-    return CallCheck();
+    if (CallCheck())
+        return true;
+    if (logMissing)
+        FWDebugUtil::LogError("Call check : bad function {0} in module {1}", function, module.m_Name);
+    return false;
 }
 
 bool LuaToAddonMgr::CallCheck(std::string_view module, std::string_view function) {
@@ -38,10 +42,7 @@ bool LuaToAddonMgr::CallCheck(std::string_view module, std::string_view function
         FWDebugUtil::LogError("Call check : failed get module {0}", module);
         return false;
     }
-    if (CallCheck(*record, function))
-        return true;
-    FWDebugUtil::LogError("Call check : bad function {0} in module {1}", function, module);
-    return false;
+    return CallCheck(*record, function, true);
 }
 
 bool LuaToAddonMgr::CallCheckGlobal(std::string_view function) {

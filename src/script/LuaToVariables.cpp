@@ -2,6 +2,11 @@
 
 #include "core/Log.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/toolkit/controls/UIButton.h"
+#include "platform/toolkit/controls/UIInputField.h"
+#include "platform/toolkit/controls/UISlider.h"
+#include "platform/toolkit/controls/UIToggle.h"
+#include "platform/toolkit/text/UILabel.h"
 #include "script/GlobalTimer.h"
 #include "script/LuaTimerQueue.h"
 #include "script/bridge/LuaRgsTableX.h"
@@ -9,31 +14,38 @@
 namespace peldram {
 namespace {
 
-// By name, because not all of these widgets lie in folders that this one may include.
-std::string_view ComponentName(VexaScriptObject kind) {
+const Type* ComponentType(VexaScriptObject kind) {
     switch (kind) {
     case VexaScriptObject::Button:
-        return "UIButton";
+        return &UIButton::StaticType();
     case VexaScriptObject::InputField:
-        return "UIInput";
+        return &UIInputField::StaticType();
     case VexaScriptObject::Slider:
-        return "UISlider";
+        return &UISlider::StaticType();
     case VexaScriptObject::FontString:
-        return "UILabel";
+        return &UILabel::StaticType();
     case VexaScriptObject::CheckButton:
-        return "UIToggle";
+        return &UIToggle::StaticType();
     case VexaScriptObject::VexaTexture:
-        return "VexaLazyTexture";
+        // By name, because its folder builds on this one.
+        return TypeRegistry::Find("VexaLazyTexture");
     default:
-        return {};
+        return nullptr;
     }
 }
 
 Handle<Object> ValueOf(const LuaVariable& variable) {
     if (variable.script == VexaScriptObject::GameObject || !variable.m_object)
         return variable.m_object;
-    const Type* type = TypeRegistry::Find(ComponentName(variable.script));
+    const Type* type = ComponentType(variable.script);
     return type ? variable.m_object->GetComponent(*type) : nullptr;
+}
+
+void ToLuaVarible(const std::vector<LuaVariable>& variables, const LuaRgsTableX& self) {
+    for (const LuaVariable& variable : variables) {
+        if (variable.m_name.starts_with("u_"))
+            self.Add(variable.m_name, ValueOf(variable));
+    }
 }
 
 } // namespace
@@ -57,10 +69,7 @@ void LuaToVariables::Init() {
     const LuaRgsTableX self;
     self.Add("gameObject", gameObject());
     self.Add("Component", this);
-    for (const LuaVariable& variable : m_vars) {
-        if (variable.m_name.starts_with("u_"))
-            self.Add(variable.m_name, ValueOf(variable));
-    }
+    ToLuaVarible(m_vars, self);
     m_ref_self = self;
 }
 

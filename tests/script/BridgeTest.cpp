@@ -24,6 +24,7 @@ struct Door : Component {
     const Type& GetType() const override { return StaticType(); }
 
     float width = 1;
+    EventDelegateList onKnock;
 };
 
 struct Gate : Door {
@@ -332,6 +333,26 @@ TEST_F(Bridge, ACallbackMayReplaceItself) {
     callback(door, {1.5f, -2});
     EXPECT_EQ(Eval("got"), "{1, 1.5, -2}");
     EXPECT_FALSE(callback);
+}
+
+TEST_F(Bridge, AScriptHasOneHandlerInAnEventList) {
+    const ConvertionEventDelegate<Door> knock{&Door::onKnock};
+    {
+        const auto scope = RgsClass<Door, Component>("Door");
+        PropertyX(
+            "OnKnock", [=](lua_State*) { return knock.Get(); }, [=](lua_State*) { return knock.Set(); });
+    }
+    int hostCalls = 0;
+    door->onKnock.Add(house, [&] { ++hostCalls; });
+    Run(R"(calls = 0
+           door.OnKnock = error
+           door.OnKnock = function() door.OnKnock = nil; collectgarbage(); calls = calls + 1 end)");
+    EXPECT_EQ(Eval("door.OnKnock == door.OnKnock"), "true");
+    door->onKnock.Invoke();
+    door->onKnock.Invoke();
+    EXPECT_EQ(Eval("calls"), "1");
+    EXPECT_EQ(hostCalls, 2);
+    ExpectErrors({{"door.OnKnock = 5", "Converter : bad function"}});
 }
 
 TEST_F(Bridge, TableHandles) {

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 #include "platform/engine/Time.h"
+#include "platform/toolkit/controls/UIToggle.h"
 #include "script/GlobalTimer.h"
 #include "script/LuaToAddon.h"
 #include "script/LuaToLoadAddon.h"
@@ -317,14 +318,17 @@ TEST_F(BoundObjects, EachHasASelfTableOfItsOwn) {
                       function OnEvent(self, ...) self.event = {...} end
                       function OnDestroy(self) self.wasAlive = Morvid.Check(self.gameObject) end)");
     const Handle<GameObject> part = GameObject::Create("Part");
+    const Handle<UIToggle> toggle = part->AddComponent<UIToggle>();
     const Handle<LuaToVariables> first = Bind("m", {{VexaScriptObject::GameObject, "u_root", part},
                                                     {VexaScriptObject::GameObject, "root", part},
-                                                    {VexaScriptObject::Button, "u_button", part},
+                                                    {VexaScriptObject::CheckButton, "u_toggle", part},
+{VexaScriptObject::Button, "u_button", part},
                                                     {VexaScriptObject::Button, "u_nowhere", {}},
                                                     {VexaScriptObject{5}, "u_unknown", part}});
     Bind("m");
     first->CallOnEvent("PING", {7, "x"});
-    Run("a, b = unpack(m.selves)");
+    Run("a, b = unpack(m.selves); toggle = a.u_toggle");
+    EXPECT_EQ(GetGlobal<Object>("toggle"), toggle.Get());
     ExpectValues({
         {"a.event, b.event", "{'PING', 7, 'x'}, nil"},
         {"Morvid.Check(a.u_root), a.root, a.u_button, a.u_nowhere, a.u_unknown", "true, nil, nil, nil, nil"},
