@@ -9,10 +9,15 @@
 namespace peldram {
 
 std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
+    // clang-format off
     return {
-        LuaToGameFunc::Register, LuaToAppLoad::Register,    LuaToCString::Register,
-        LuaToMB::Register,       LuaToWordGlobal::Register,
+        LuaToGameFunc::Register,
+        LuaToAppLoad::Register,
+        LuaToCString::Register,
+        LuaToMB::Register,
+        LuaToWordGlobal::Register,
     };
+    // clang-format on
 }
 
 } // namespace peldram

@@ -322,7 +322,7 @@ TEST_F(BoundObjects, EachHasASelfTableOfItsOwn) {
     const Handle<LuaToVariables> first = Bind("m", {{VexaScriptObject::GameObject, "u_root", part},
                                                     {VexaScriptObject::GameObject, "root", part},
                                                     {VexaScriptObject::CheckButton, "u_toggle", part},
-{VexaScriptObject::Button, "u_button", part},
+                                                    {VexaScriptObject::Button, "u_button", part},
                                                     {VexaScriptObject::Button, "u_nowhere", {}},
                                                     {VexaScriptObject{5}, "u_unknown", part}});
     Bind("m");
