@@ -4,6 +4,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleWorker.h"
 #include "assets/GameResident.h"
+#include "assets/pools/AssetPoolManager.h"
 #include "assets/pools/PrefabManager.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
@@ -23,6 +24,7 @@ void GameAppLoad::StartLoad() {
 
 bool GameAppLoad::GameObjectPool_LoadData() {
     PrefabManager::Init();
+    AssetPoolManager::Init();
     GameResident::LoadToGame();
     return true;
 }

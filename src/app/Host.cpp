@@ -7,6 +7,7 @@
 #include "assets/AssetBundleUri.h"
 #include "assets/AssetTypes.h"
 #include "assets/GameResident.h"
+#include "assets/ToolkitLoads.h"
 #include "assets/packages/Vbz3Reader.h"
 #include "core/Format.h"
 #include "core/settings/GameGlobal.h"
@@ -82,6 +83,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     Resources::SetAssetFinder([](const std::string& name) { return AssetBundleManager::Load(name); });
     Toolkit::Hooks().loadDefaultFont = [] { return Resources::Load("fonts/Quicksand-Bold").As<Font>(); };
     Toolkit::Hooks().loadFallbackFont = [] { return Resources::Load("fonts/fallback").As<Font>(); };
+    ConnectToCatalogue(Toolkit::Hooks());
     RegisterPackageTypes();
     RegisterToolkitTypes();
     RegisterAssetsTypes();

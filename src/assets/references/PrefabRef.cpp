@@ -6,6 +6,7 @@
 #include "platform/engine/models/ParticleSystem.h"
 #include "platform/engine/objects/Fields.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/toolkit/images/UITexture.h"
 
 namespace peldram {
 namespace {
@@ -57,6 +58,10 @@ bool Fill(Handle<Object> obj, ObjType type, Handle<Object> asset, std::string_vi
         return FillParticleMesh(obj, asset.As<Mesh>(), uri);
     case ObjType::ParticleShapeMesh:
         return FillSlot<ParticleSystem>(obj, [&](ParticleSystem& target) { target.shapeMesh = asset.As<Mesh>(); });
+    case ObjType::VexaTexture:
+        return FillSlot<UITextureBase>(obj, [&](UIWidget& target) { target.SetMainTexture(asset.As<Texture>()); });
+    case ObjType::VexaMaterial:
+        return FillSlot<UITextureBase>(obj, [&](UIWidget& target) { target.SetMaterial(asset.As<Material>()); });
     default:
         return true;
     }
