@@ -45,6 +45,12 @@ void UIInputField::Replace(std::size_t begin, std::size_t end, std::string_view 
         onChange.Invoke();
 }
 
+// It may have been selected already, while it was disabled.
+void UIInputField::OnPress(bool pressed) {
+    if (pressed && !mEditing)
+        OnSelect(true);
+}
+
 void UIInputField::OnSelect(bool selected) {
     mEditing = selected && IsEnabled();
     mCaretIndex = ToUtf32(mValue).size();

@@ -34,6 +34,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void OnPress(bool pressed) override;
     void OnSelect(bool selected) override;
     void OnKey(Key key) override;
     void OnText(const std::string& typed) override;
