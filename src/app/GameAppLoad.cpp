@@ -13,6 +13,8 @@
 #include "script/LuaToAddonMgr.h"
 #include "tables/MBLocalization.h"
 #include "tables/loading/MBLoadAssistor.h"
+#include "ui/audio/AudioSourceMgr.h"
+#include "ui/touch/TouchInputProvider.h"
 
 namespace peldram {
 
@@ -23,8 +25,10 @@ void GameAppLoad::StartLoad() {
 }
 
 bool GameAppLoad::GameObjectPool_LoadData() {
+    TouchInputProvider::Init();
     PrefabManager::Init();
     AssetPoolManager::Init();
+    AudioSourceMgr::Init();
     GameResident::LoadToGame();
     return true;
 }

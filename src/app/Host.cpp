@@ -22,6 +22,8 @@
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
 #include "tables/TableServices.h"
+#include "ui/audio/AudioSourceMgr.h"
+#include "ui/touch/TouchInputProvider.h"
 #include "update/GameAppVers.h"
 
 namespace peldram {
@@ -77,6 +79,7 @@ struct Host::Services {
 
     LuaToAddonMgr scripts{HostLibraries()};
     TableServices tables;
+    TouchInputProvider::Registry touchHandlers;
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
@@ -84,6 +87,8 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     Toolkit::Hooks().loadDefaultFont = [] { return Resources::Load("fonts/Quicksand-Bold").As<Font>(); };
     Toolkit::Hooks().loadFallbackFont = [] { return Resources::Load("fonts/fallback").As<Font>(); };
     ConnectToCatalogue(Toolkit::Hooks());
+    mServices->global.onMusicChanged = AudioSourceMgr::UpdateMusicVolume;
+    mServices->global.onSoundChanged = AudioSourceMgr::UpdateSoundVolume;
     RegisterPackageTypes();
     RegisterToolkitTypes();
     RegisterAssetsTypes();
