@@ -180,6 +180,15 @@ TEST_F(Modules, ProtectedCallsLogTheirFailures) {
                                               HasSubstr("failed open file lua/src/absent")));
 }
 
+TEST_F(Modules, LanguageFiles) {
+    ExpectValues({
+        {"next(Morvid.LoadLangFile('ui')) ~= nil", "true"},
+        {"Morvid.LoadLangFile('absent')", ""},
+        {"Morvid.MakeLangAssetUri('art/unmapped'), Morvid.MakeLangAssetUri()", "'art/unmapped', nil"},
+    });
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("failed load ui lua text file ")));
+}
+
 TEST_F(Modules, CheckAndClocks) {
     Run("frames, ms, ns = Morvid.GetUpdateTickCount(), Morvid.GetTickCount(), Morvid.GetPerfTick()");
     RunFrames(60);

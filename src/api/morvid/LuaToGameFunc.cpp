@@ -1,7 +1,6 @@
 #include "api/morvid/LuaToGameFunc.h"
 
 #include "script/LuaRgsHelper.h"
-#include "script/strings/LuaToXCode.h"
 
 namespace peldram {
 
@@ -9,7 +8,6 @@ void LuaToGameFunc::Register() {
     const auto scope = LuaRgsHelper::RgsM("Morvid");
     AddModuleFunctions();
     AddTimerFunctions();
-    LuaRgsHelper::FunctionX("LoadXCode", LuaToXCode::LoadXCode);
 }
 
 } // namespace peldram

@@ -8,7 +8,7 @@ struct LuaToGameFunc {
     static void Register();
 
 private:
-    // Modules, protected calls and the truth test.
+    // Modules, definition and language files, protected calls and the truth test.
     static void AddModuleFunctions();
     // Timers, global events, clocks and the pacing of the collector.
     static void AddTimerFunctions();

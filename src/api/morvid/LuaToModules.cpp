@@ -1,7 +1,9 @@
-// Morvid's functions for modules, protected calls and the truth test.
+// Morvid's functions for modules, definition and language files, protected calls and the truth test.
 #include "api/morvid/LuaToGameFunc.h"
 #include "core/Log.h"
 #include "script/LuaRgsHelper.h"
+#include "script/strings/LuaToXCode.h"
+#include "tables/MBLocalization.h"
 
 namespace peldram {
 
@@ -58,6 +60,14 @@ int ProtectedCall(lua_State* L) {
     return lua_gettop(L);
 }
 
+int LoadLangFile(lua_State*) {
+    return MBLocalization::LoadLuaTextFile(Get<std::string>(1)) ? 1 : 0;
+}
+
+std::optional<std::string> MakeLangAssetUri(const std::optional<std::string>& name) {
+    return name ? MBLocalization::MakeLangAssetUri(*name) : name;
+}
+
 int Check(lua_State* L) {
     switch (lua_type(L, 1)) {
     case LUA_TNUMBER:
@@ -80,6 +90,9 @@ void LuaToGameFunc::AddModuleFunctions() {
     FunctionX("PCallLuaFile", PCallLuaFile);
     FunctionX("PCall", ProtectedCall);
     FunctionX("Check", Check);
+    FunctionX("LoadXCode", LuaToXCode::LoadXCode);
+    FunctionX("LoadLangFile", LoadLangFile);
+    FunctionX("MakeLangAssetUri", MakeLangAssetUri);
 }
 
 } // namespace peldram
