@@ -4,8 +4,12 @@
 #include "core/Log.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/package/Resources.h"
+#include "ui/effects/CameraFade.h"
+#include "ui/frames/R2UI2DParent.h"
 #include "update/GameAppVers.h"
 
 namespace peldram {
@@ -39,7 +43,7 @@ std::int32_t GameApp::GetFPS() {
 
 void GameApp::SetFPS(std::int32_t fps) {
     Application::Current().targetFrameRate = fps;
-    mInstance->mSaveFPS = fps;
+    GameGlobal::Current().mSaveFPS = fps;
 }
 
 void GameApp::LoadFPS() {
@@ -51,12 +55,27 @@ void GameApp::OnCreated() {
     Application::Current().mainComponent = this;
     LoadFPS();
     Application::Current().backgroundLoadingPriority = LoadingPriority::High;
+    kFadePrefab = Resources::Load("CameraFade").As<GameObject>();
+    CameraFade::fadeTemplate = kFadePrefab;
     FWDebugUtil::LogNote("GameApp Awake");
 }
 
 void GameApp::OnStarted() {
     if (gamePlay == GameChoose::Develop && GameAppVers::LoadConfig())
         GameAppLoad::StartLoad();
+}
+
+void GameApp::OnFrame() {
+    if (Input::IsKeyHeld(Key::Home) || Input::IsKeyHeld(Key::Escape) || Input::IsKeyHeld(Key::Menu))
+        R2UI2DParent::CallOnEvent("PELDRAM_GAMEQUIT");
+}
+
+void GameApp::OnFixedStep() {
+    constexpr std::uint32_t kStepsPerCollection = 30;
+    if (!GameGlobal::Current().IsAppStarted || ++gFixedTickCnt < kStepsPerCollection)
+        return;
+    gFixedTickCnt = 0;
+    R2UI2DParent::gc();
 }
 
 void GameApp::OnQuit() {

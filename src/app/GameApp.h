@@ -27,13 +27,17 @@ public:
     static constinit inline Handle<GameApp> mInstance;
 
     const GameChoose gamePlay;
-    // The frame rate that the scene loader goes back to.
-    std::int32_t mSaveFPS = 0;
+    // The template of the screen fade's overlay.
+    Strong<GameObject> kFadePrefab;
 
 private:
     void OnCreated() override;
     void OnStarted() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
     void OnQuit() override;
+
+    std::uint32_t gFixedTickCnt = 0;
 };
 
 } // namespace peldram

@@ -10,6 +10,7 @@
 #include "assets/ToolkitLoads.h"
 #include "assets/packages/Vbz3Reader.h"
 #include "core/Format.h"
+#include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
@@ -22,7 +23,11 @@
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
 #include "tables/TableServices.h"
+#include "ui/UITypes.h"
 #include "ui/audio/AudioSourceMgr.h"
+#include "ui/frames/GlueScreen.h"
+#include "ui/frames/R2UI2DParent.h"
+#include "ui/scenes/SceneLoad.h"
 #include "ui/touch/TouchInputProvider.h"
 #include "update/GameAppVers.h"
 
@@ -80,6 +85,10 @@ struct Host::Services {
     LuaToAddonMgr scripts{HostLibraries()};
     TableServices tables;
     TouchInputProvider::Registry touchHandlers;
+
+    R2UI2DParent frames{[] { return Truncate(Time::SinceStart()); }};
+    GlueScreen::Settings glue;
+    SceneLoad scenes;
 };
 
 Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(options)) {
@@ -93,6 +102,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterToolkitTypes();
     RegisterAssetsTypes();
     RegisterScriptTypes();
+    RegisterUITypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

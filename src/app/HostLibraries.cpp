@@ -5,16 +5,19 @@
 #include "puzzle/words/LuaToWordGlobal.h"
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
+#include "ui/bindings/LuaToVexa.h"
 
 namespace peldram {
 
 std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     // clang-format off
     return {
+        LuaToVexa::Register,
         LuaToGameFunc::Register,
         LuaToAppLoad::Register,
         LuaToCString::Register,
         LuaToMB::Register,
+        LuaToFrame::Register,
         LuaToWordGlobal::Register,
     };
     // clang-format on

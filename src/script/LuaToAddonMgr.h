@@ -98,6 +98,9 @@ public:
     static void CallModuleFunction(const AddonStruct& module, const LuaRef& self, std::string_view function,
                                    std::span<const HostValue> args = {});
 
+    // A full cycle of the collector. A finalizer that fails is logged.
+    static void CollectGarbage();
+
     static StackGuard MakeGuard();
     static std::string GetTraceback();
     // Appends the innermost nine script frames, and returns the source of the first.

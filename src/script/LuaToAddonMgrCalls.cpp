@@ -103,6 +103,15 @@ void LuaToAddonMgr::CallModuleFunction(const AddonStruct& module, const LuaRef& 
     });
 }
 
+void LuaToAddonMgr::CollectGarbage() {
+    if (!m_L)
+        return;
+    const StackGuard guard(m_L);
+    const auto collect = [](lua_State* L) { return lua_gc(L, LUA_GCCOLLECT, 0); };
+    if (lua_cpcall(m_L, collect, nullptr) != 0)
+        FWDebugUtil::LogError("failed call lua function : {0}", ErrorText(m_L));
+}
+
 StackGuard LuaToAddonMgr::MakeGuard() {
     return StackGuard(m_L);
 }

@@ -53,6 +53,8 @@ public:
     static void SetVoiceVolume(float v);
 
     std::int32_t FPS = 60;
+    // The frame rate that the scene loader goes back to.
+    std::int32_t mSaveFPS = FPS;
     // 1 once the consent check has placed the player in the European Economic Area.
     std::int32_t IsEEA = 0;
     std::int32_t NoADS = 0;

@@ -1,0 +1,208 @@
+#include "core/Files.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/graphics/Camera.h"
+#include "platform/engine/graphics/ImageCodec.h"
+#include "platform/engine/models/Renderer.h"
+#include "platform/toolkit/drawing/UIDrawCall.h"
+#include "platform/toolkit/drawing/UIPanel.h"
+#include "platform/toolkit/drawing/UIWidget.h"
+#include "support/Picture.h"
+#include "support/ScreenTest.h"
+#include "ui/R2UITools.h"
+#include "ui/effects/TweenExtension.h"
+#include "ui/frames/LuaCSFrame.h"
+#include "ui/frames/R2UI2DParent.h"
+
+namespace peldram {
+namespace {
+
+// Records "name:event" for each event, and then runs that frame's entry in `react`.
+constexpr std::string_view kModule = R"(
+    function OnLoad(self)
+        self.nameOnLoad, self.shownOnLoad = self.Component:GetName(), self.Component:IsShown()
+        self.Component:RegisterEvent("PING")
+    end
+    function OnEvent(self, event)
+        local name = self.Component:GetName()
+        heard[#heard + 1] = name .. ":" .. event
+        if react[name] then react[name](self) end
+    end
+)";
+
+class FrameTest : public ScreenTest {
+protected:
+    FrameTest() {
+        AddTemplate("red", BoxFrame("#ff0000", 100));
+        AddTemplate("blue", BoxFrame("#0000ff", 60));
+        Install();
+        canvas = OpenCanvas();
+        AddModule("screen", kModule);
+        SetGlobal("red", LoadTemplate("red"));
+        SetGlobal("blue", LoadTemplate("blue"));
+        Run("heard, react = {}, {} function ping() heard = {} Pebla.SendVexaEvent('PING') return heard end");
+    }
+
+    static std::string BoxFrame(const char* color, int side) {
+        return Format(R"({{"components": {{"UIPanel": {{}}, "LuaCSFrame": {{"m_addon": "screen"}}}}, "children": [
+            {{"name": "Box", "components": {{"UIColorBox": {{"size": [{1}, {1}], "color": "{0}"}},
+                                            "MeshRenderer": {{"sharedMaterials": [{{}}]}}}}}},
+            {{"name": "Tip", "active": false, "components": {{"UIPanel": {{"depth": 5}}}}}}]}})",
+                      color, side);
+    }
+
+    static Handle<GameObject> Part(std::string_view frame, std::string_view path) {
+        return R2UIPrefs::GO_FindCall_X(R2UI2DParent::GetLuaCSFrame(frame)->gameObject(), path);
+    }
+
+    Color32 Middle() {
+        RunFrames();
+        return TakePicture().At(360, 640);
+    }
+
+    Handle<GameObject> canvas;
+};
+
+TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
+    Run("a, b = Pebla.CreateFrame('a', red), Pebla.CreateFrame('b', blue)");
+    ExpectValues(
+        {{"a.nameOnLoad, a.shownOnLoad, a.Component:GetName(), a.Component:IsShown()", "'red', true, 'a', false"},
+         {"Pebla.a == a, Pebla.CreateFrame('a', blue) == a, Pebla.CreateFrame('c', 5)", "true, true, nil"}});
+    EXPECT_THAT(Middle(), IsColor(0x000000));
+
+    Run("a.Component:Show() b.Component:Show() a.Component:SetFrameStrata('MEDIUM') b.Component:SetFrameStrata('LOW')");
+    EXPECT_THAT(Middle(), IsColor(0xff0000));
+    Run("b.Component:SetFrameLevel(102)");
+    EXPECT_THAT(Middle(), IsColor(0x0000ff));
+    EXPECT_EQ(Part("b", "Tip")->GetComponent<UIPanel>()->Depth(), 307);
+    EXPECT_EQ(Eval("b.Component:GetFrameStrata(), b.Component:GetFrameLevel()"), "'LOW', 102");
+    Run("b.Component:Hide() a.Component:Show(2)");
+    EXPECT_THAT(Middle(), IsColor(0xff0000));
+    EXPECT_EQ(Part("a", ".")->transform().LocalPosition().z, 1280);
+
+    ExpectErrors({{"Pebla.CreateFrame('a')", "Usage: CreateFrame(\"name\", \"prefab\")"},
+                  {"a.Component:SetFrameStrata('dialog')", "[SafeCall] : exception \n..."},
+                  {"a.Component.Hide(5)", "invalid arguments to method: Frame:Hide"}});
+}
+
+TEST_F(FrameTest, HandlersMayChangeWhoListens) {
+    Run("for name in ('abcde'):gmatch('.') do Pebla.CreateFrame(name, red) end");
+    Run("Pebla.a.Component:RegisterEvent('PING')");
+    Part("e", ".")->DestroyImmediate();
+    Run(R"(react.a = function(self)
+               self.Component:UnregisterEvent('PING')
+               Pebla.DestroyFrame('c')
+               Pebla.CreateFrame('f', red)
+           end)");
+    ExpectValues({{"ping()", "{'a:PING', 'b:PING', 'd:PING'}"}, {"ping()", "{'b:PING', 'd:PING', 'f:PING'}"}});
+    EXPECT_EQ(Eval("Pebla.e, Pebla.CreateFrame('e', red) ~= nil"), "nil, true");
+
+    LuaRgsHelper::RgsModule scope("Test");
+    LuaRgsHelper::FunctionX("Clear", [] { R2UI2DParent::Clear(); });
+    Run("react.b = Test.Clear");
+    EXPECT_EQ(Eval("ping()"), "{'b:PING'}");
+}
+
+TEST_F(FrameTest, ADestroyedFrameLeavesItsSuccessorInTheDirectory) {
+    Run("Pebla.CreateFrame('a', red) Pebla.DestroyFrame('a') second = Pebla.CreateFrame('a', blue)");
+    RunFrames();
+    EXPECT_EQ(Eval("Pebla.a == second"), "true");
+    Run("Pebla.DestroyFrame('a')");
+    RunFrames();
+    EXPECT_EQ(Eval("Pebla.a"), "nil");
+}
+
+TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {
+    Run("Pebla.CreateFrame('old', red) Pebla.CreateFrame('shown', red).Component:Show()");
+    const Handle<GameObject> old = Part("old", ".");
+    old->SetName("shown");
+    Time::Skip(1);
+    Run("Pebla.CreateFrame('newer', red)");
+    Time::Skip(14);
+    R2UI2DParent::gc();
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("old"));
+
+    Time::Skip(10);
+    ASSERT_TRUE(RunUntil([&] { return !old; }, 40));
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("newer"));
+    RunSeconds(2);
+    EXPECT_FALSE(R2UI2DParent::GetLuaCSFrame("newer"));
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("shown"));
+}
+
+TEST_F(FrameTest, TheQuitEventComesInEveryFrameThatAQuitKeyIsHeld) {
+    Run("Pebla.CreateFrame('a', red).Component:RegisterEvent('PELDRAM_GAMEQUIT')");
+    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
+    RunFrames(3);
+    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
+    RunFrames(3);
+    EXPECT_EQ(Eval("#heard, heard[1]"), "3, 'a:PELDRAM_GAMEQUIT'");
+}
+
+TEST_F(FrameTest, FramesWorkWithoutACanvasButPointsCannotBeMapped) {
+    EXPECT_EQ(Eval("Pebla.WorldToScreenPoint({x = 0, y = 1}).y, Pebla.GetTouchPos()"), "1280");
+    canvas->DestroyImmediate();
+    Run("Pebla.CreateFrame('a', red).Component:Show(2)");
+    EXPECT_EQ(Part("a", ".")->transform().LocalPosition().z, 640);
+    ExpectErrors({{"Pebla.ScreenToWorldPoint({})", "[SafeCall] : exception \n..."}});
+}
+
+TEST_F(FrameTest, SnapshotsShowAnObjectsPartOfTheScreen) {
+    Run("a, b = Pebla.CreateFrame('a', red), Pebla.CreateFrame('b', blue) a.Component:Show() b.Component:Show()");
+    const auto saved = [&](const char* file) { return ImageCodec::Current().Decode(ReadFile(data / file)); };
+    Part("a", "Box")->SetLayer(3);
+
+    ExpectValues({{"Pebla.ScreenSnapshot(a.gameObject, 'shots/all.JPG')", "100, 100"},
+                  {"Pebla.ScreenSnapshot(a.gameObject, 'shots/alone', true, true)", "100, 100"}});
+    EXPECT_TRUE(ReadFile(data / "shots/all.JPG").starts_with("\xFF\xD8"));
+    EXPECT_THAT(saved("shots/all.JPG").At(50, 50), IsColor(0x0000ff, 8));
+    EXPECT_THAT(saved("shots/alone").At(50, 50), IsColor(0xff0000));
+
+    ExpectErrors(
+        {{"Pebla.ScreenSnapshot(a.gameObject, 'shots/alone/x', true, true)", "fail save file shots/alone/x : ..."}});
+    EXPECT_EQ(Part("a", "Box")->Layer(), 3);
+    EXPECT_EQ(R2UI2DParent::GetCamera()->cullingMask, -1);
+
+    Part("a", "Box")->transform().SetLocalPosition({340, 0, 0});
+    EXPECT_EQ(Eval("Pebla.ScreenSnapshot(a.gameObject, 'cut')"), "70, 100");
+    Part("a", "Box")->transform().SetLocalPosition({1000, 0, 0});
+    EXPECT_EQ(Eval("Pebla.ScreenSnapshot(a.gameObject, 'none')"), "0, 0");
+    EXPECT_FALSE(FileExists(data / "none"));
+}
+
+TEST_F(FrameTest, ASortedRendererFollowsItsWidgetsDrawCall) {
+    Run("a = Pebla.CreateFrame('a', red) a.Component:Show()");
+    const Handle<GameObject> box = Part("a", "Box");
+    SetGlobal("box", box);
+    Run("Pebla.SetSortedBehavior(box, box, 2)");
+    const auto queue = [&] {
+        RunFrames(2);
+        return box->GetComponent<Renderer>()->SharedMaterial()->renderQueue;
+    };
+    const int before = queue();
+    EXPECT_EQ(before, box->GetComponent<UIWidget>()->DrawCall()->RenderQueue() + 2);
+    Run("Pebla.CreateFrame('b', blue).Component:Show() a.Component:SetFrameStrata('HIGH')");
+    EXPECT_GT(queue(), before);
+    Run("Pebla.SetSortedBehavior(box, box, 2, true, 4000)");
+    EXPECT_EQ(queue(), 4000);
+}
+
+TEST_F(FrameTest, ANewFadeStartsWhereTheLastWouldHaveEnded) {
+    UIPanel& panel = *canvas->GetComponent<UIPanel>();
+    TweenExtension::DOFade(panel, 0.25f, 10);
+    TweenExtension::DOFade(panel, 0.75f, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(panel.Alpha(), 0.5f, 0.001f);
+}
+
+TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {
+    Run("Pebla.CreateFrame('a', red)");
+    R2UITools::SetActive(Part("a", "."), true);
+    EXPECT_FALSE(R2UITools::GetActive(Part("a", "Tip")));
+    R2UITools::SetActive(Part("a", "Box"), false);
+    R2UITools::SetActive(Part("a", "."), true);
+    EXPECT_TRUE(R2UITools::GetActive(Part("a", "Tip")));
+}
+
+} // namespace
+} // namespace peldram
