@@ -47,11 +47,13 @@ TEST_F(CatalogueTest, BundlesComeBeforePackagesAndDownloadsBeforeTheArchive) {
 TEST_F(CatalogueTest, SourcesThatDoNotOpenAreReportedOnceAndTheArchiveServes) {
     content.Add("packages/main/a.txt", "installed");
     data.Write("update/forged.vbz3", PackageOf({{"a", "forged"}}));
-    data.Write("update/junk.bytes", "junk");
+    content.Add("bundles/art/b.txt", "installed bundle");
+    data.Write("update/art.bytes", "junk");
     Install();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("init assets error : \nfail ab : "),
                                                     HasSubstr("fail vbz3 : " + data / "update/forged.vbz3"))));
     EXPECT_EQ(Catalogue::LoadText("a"), "installed");
+    EXPECT_EQ(TextOf("b"), "installed bundle");
 }
 
 TEST_F(CatalogueTest, AddressesMoreThan256Packages) {

@@ -46,8 +46,7 @@ bool IsIgnoredBundle(std::string_view name) {
 std::vector<AssetBundleInfo> OfferedBundles() {
     std::vector<AssetBundleInfo> bundles;
     const auto offer = [&](const std::string& folder, std::string_view name) {
-        const auto sameName = [&](const AssetBundleInfo& other) { return other.name == name; };
-        if (!IsIgnoredBundle(name) && std::none_of(bundles.begin(), bundles.end(), sameName))
+        if (!IsIgnoredBundle(name))
             bundles.push_back({folder + std::string(name), std::string(name)});
     };
     for (const std::string& name : UpdateFileNames(".bytes"))
@@ -116,6 +115,9 @@ void AssetSources::Load(AssetIndex& table) {
 
 void AssetSources::LoadAssetBundles(AssetIndex& table, Report& report) {
     for (AssetBundleInfo& info : OfferedBundles()) {
+        // Only a download that has opened takes the place of the archive's bundle of its name.
+        if (std::ranges::count(mAssetBundleInfos, info.name, &AssetBundleInfo::name) > 0)
+            continue;
         info.bundle = AssetBundle::LoadFromFile(info.uri);
         if (!info.bundle) {
             report.sbError += "\nfail ab : " + info.uri;
