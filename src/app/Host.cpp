@@ -27,6 +27,7 @@
 #include "ui/audio/AudioSourceMgr.h"
 #include "ui/frames/GlueScreen.h"
 #include "ui/frames/R2UI2DParent.h"
+#include "ui/images/VexaShaderMgr.h"
 #include "ui/scenes/SceneLoad.h"
 #include "ui/touch/TouchInputProvider.h"
 #include "update/GameAppVers.h"
@@ -95,6 +96,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     Resources::SetAssetFinder([](const std::string& name) { return AssetBundleManager::Load(name); });
     Toolkit::Hooks().loadDefaultFont = [] { return Resources::Load("fonts/Quicksand-Bold").As<Font>(); };
     Toolkit::Hooks().loadFallbackFont = [] { return Resources::Load("fonts/fallback").As<Font>(); };
+    Toolkit::Hooks().loadShader = [](std::string_view name) { return VexaShaderMgr::Load(name); };
     ConnectToCatalogue(Toolkit::Hooks());
     mServices->global.onMusicChanged = AudioSourceMgr::UpdateMusicVolume;
     mServices->global.onSoundChanged = AudioSourceMgr::UpdateSoundVolume;
