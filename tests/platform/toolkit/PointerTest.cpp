@@ -91,6 +91,10 @@ TEST_F(PointerTest, ADragStartsAfterTheThresholdAndEndsBeforeTheRelease) {
     TouchMove(a + Vector2(20, 0));
     Post({InputEvent::Kind::TouchCancel, a + Vector2(20, 0)});
     EXPECT_EQ(TakeEvents(), "A.press+ A.start A.drag(20) A.end A.press-");
+
+    Post({InputEvent::Kind::MouseDown, a});
+    Post({InputEvent::Kind::MouseDown, b});
+    EXPECT_EQ(TakeEvents(), "A.press+ A.press- B.press+ A.select- B.select+") << "a lost release cancels";
 }
 
 TEST_F(PointerTest, AReceiverDecidesWhetherADragStillClicks) {

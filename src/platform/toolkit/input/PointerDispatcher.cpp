@@ -72,6 +72,10 @@ void PointerDispatcher::FollowMouse() {
 }
 
 void PointerDispatcher::Follow(int id, Vector2 position, TouchPhase phase) {
+    // A button whose release was never reported.
+    if (phase == TouchPhase::Began)
+        Follow(id, position, TouchPhase::Canceled);
+
     auto contact = std::ranges::find(mContacts, id, &Contact::id);
     if (contact == mContacts.end()) {
         if (phase != TouchPhase::Began)
@@ -86,7 +90,8 @@ void PointerDispatcher::Follow(int id, Vector2 position, TouchPhase phase) {
 
     if (contact->camera)
         mLastHit.camera = contact->camera;
-    Move(*contact);
+    if (phase != TouchPhase::Canceled)
+        Move(*contact);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
         Release(*contact, phase == TouchPhase::Canceled);
         mContacts.erase(contact);
