@@ -100,6 +100,9 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     ConnectToCatalogue(Toolkit::Hooks());
     mServices->global.onMusicChanged = AudioSourceMgr::UpdateMusicVolume;
     mServices->global.onSoundChanged = AudioSourceMgr::UpdateSoundVolume;
+    mServices->frames.onPortraitFit = [](int width, int height) {
+        BlocksFooter::Current().vaildInitFooters.front() = {width, height};
+    };
     RegisterPackageTypes();
     RegisterToolkitTypes();
     RegisterAssetsTypes();

@@ -7,6 +7,15 @@
 #include "ui/images/VexaLazyTexture.h"
 #include "ui/input/DragDropItem.h"
 #include "ui/input/DragDropRoot.h"
+#include "ui/layout/ConstraintSticker.h"
+#include "ui/layout/R7UIGrid.h"
+#include "ui/layout/Stickers.h"
+#include "ui/layout/VexaLandscape.h"
+#include "ui/scroll/R7SVSettings.h"
+#include "ui/scroll/R7UIDragScrollView.h"
+#include "ui/scroll/R7UIScrollObjects.h"
+#include "ui/scroll/ScrollSurface.h"
+#include "ui/scroll/SpringScroll.h"
 
 namespace peldram {
 
@@ -14,6 +23,11 @@ void RegisterUITypes() {
     TypeRegistry::Add<GlueScreen, LuaCSFrame, SortedBehavior>();
     TypeRegistry::Add<VexaFlowTexture, VexaLazyTexture>();
     TypeRegistry::Add<DragDropContainer, DragDropItem, DragDropRoot, DragDropSurface, InteractableComponent>();
+    TypeRegistry::Add<StretchedSticker, ResizeBoxSticker, DelegateSticker, ConstraintSticker, VexaPhotoFill,
+                      VexaPhotoTack>();
+    TypeRegistry::Add<VexaLandscape, VexaSasRefList, R7UIGrid>();
+    TypeRegistry::Add<R7UIScrollView, R7UIDragScrollView, SpringScroll, R7SVSettings, R7UIScrollObjects,
+                      ScrollSurface>();
 }
 
 } // namespace peldram

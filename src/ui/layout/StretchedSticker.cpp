@@ -1,0 +1,83 @@
+#include "ui/layout/StretchedSticker.h"
+
+#include "core/Numbers.h"
+#include "platform/engine/graphics/Camera.h"
+#include "platform/engine/objects/Fields.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/drawing/UIRoot.h"
+
+namespace peldram {
+
+const Type& StretchedSticker::StaticType() {
+    static const Type type = Describe<StretchedSticker, Component>("StretchedSticker")
+                                 .With("borderPadding", &StretchedSticker::borderPadding)
+                                 .With("uiCamera", &StretchedSticker::uiCamera)
+                                 .With("runOnlyOnce", &StretchedSticker::runOnlyOnce)
+                                 .Build();
+    return type;
+}
+
+float StretchedSticker::pixelSize() const {
+    return mRoot ? mRoot->PixelSizeAdjustment() : 1;
+}
+
+void StretchedSticker::OnCreated() {
+    mScreenSizeChanged = Toolkit::OnScreenResize([this] {
+        if (mStarted && runOnlyOnce)
+            DoStretched();
+    });
+}
+
+void StretchedSticker::OnStarted() {
+    mRoot = gameObject().GetComponentInParent<UIRoot>();
+    mStarted = true;
+    DoStretched();
+}
+
+void StretchedSticker::DoStretched() {
+    if (!uiCamera)
+        uiCamera = Camera::FindForLayer(gameObject().Layer());
+    if (!uiCamera)
+        return;
+
+    Vector2 size(uiCamera->PixelWidth(), uiCamera->PixelHeight());
+    if (pixelSize() != 1 && size.y > 1)
+        size = size * static_cast<float>(mRoot->ActiveHeight()) / size.y;
+    mRawWidth = FloorToInt(size.x - borderPadding.x);
+    mRawHeight = FloorToInt(size.y - borderPadding.y);
+
+    onStretched.Invoke();
+    onAfterStretched.Invoke();
+    if (runOnlyOnce)
+        SetEnabled(false);
+}
+
+const Type& Sticker::StaticType() {
+    static const Type type = Describe<Sticker, Component>("Sticker").Build();
+    return type;
+}
+
+void Sticker::OnCreated() {
+    const auto screen = widgetContainer ? widgetContainer->GetComponent<StretchedSticker>() : nullptr;
+    if (!screen)
+        return;
+    const auto layOut = [self = Handle(this), screen] {
+        if (screen)
+            self->DoSticker(*screen);
+    };
+    (*screen.*mPhase).Add(this, layOut, screen->runOnlyOnce);
+}
+
+Vector3 Sticker::MarkerIn(Handle<Transform> space, const GameObject& marker) {
+    const Vector3 world = marker.transform().Position();
+    // The way through world space leaves 480 as 480.00003, which would be rounded up to 481.
+    constexpr float kPrecision = 256;
+    return space ? glm::round(space->InverseTransformPoint(world) * kPrecision) / kPrecision : world;
+}
+
+glm::ivec2 Sticker::ExtentBetween(const GameObject& top, const GameObject& bottom) const {
+    const Vector3 extent = MarkerIn(transform(), top) - MarkerIn(transform(), bottom);
+    return {Truncate(std::abs(std::ceil(extent.x))), Truncate(std::abs(std::ceil(extent.y)))};
+}
+
+} // namespace peldram

@@ -1,0 +1,42 @@
+// Two groups of objects, each of which can be shifted as one from where its members were when they were added.
+#pragma once
+
+#include "platform/engine/scene/Transform.h"
+
+namespace peldram {
+
+class R7ScrollPosition {
+public:
+    void AddTransToUp(Transform& transform) { mUp.Add(transform); }
+    void AddTransToDown(Transform& transform) { mDown.Add(transform); }
+
+    Vector3 ToUp() const { return mUp.shift; }
+    Vector3 ToDown() const { return mDown.shift; }
+    void SetToUp(Vector3 shift) { mUp.Shift(shift); }
+    void SetToDown(Vector3 shift) { mDown.Shift(shift); }
+
+    void Clear() {
+        mUp.members.clear();
+        mDown.members.clear();
+    }
+
+private:
+    struct Group {
+        void Add(Transform& transform) { members.emplace_back(transform, transform.LocalPosition()); }
+
+        void Shift(Vector3 by) {
+            shift = by;
+            for (const auto& [transform, home] : members)
+                if (transform)
+                    transform->SetLocalPosition(home + by);
+        }
+
+        std::vector<std::pair<Handle<Transform>, Vector3>> members;
+        Vector3 shift{};
+    };
+
+    Group mUp;
+    Group mDown;
+};
+
+} // namespace peldram
