@@ -104,7 +104,8 @@ void UILabel::Arrange(TextMetrics& metrics, const Setting& setting) const {
 glm::ivec2 UILabel::Dimensions() const {
     if (mOverflow == Overflow::ShrinkContent)
         return UIWidget::Dimensions();
-    const Vector2 text = Arranged().layout.size * mArrangement.em;
+    const Arrangement& arranged = Arranged();
+    const Vector2 text = arranged.layout.size * arranged.em;
     return {mOverflow == Overflow::ResizeFreely ? CeilToInt(text.x) : UIWidget::Dimensions().x, CeilToInt(text.y)};
 }
 
