@@ -57,6 +57,8 @@ std::string SdlImageCodec::EncodeJpeg(const Image& image, int quality) const {
 }
 
 Image SdlImageCodec::RasterizeSvg(std::string_view document, float scale) const {
+    if (!IMG_isSVG(OpenBytes(document).get()))
+        throw std::runtime_error("cannot decode the image: it is not SVG");
     // The declared size is only known once the document has been drawn.
     const Image declared = Take(IMG_LoadSVG_RW(OpenBytes(document).get()));
     if (scale == 1)

@@ -15,12 +15,17 @@
 #include "support/Tone.h"
 
 #include <SDL.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
 #include <list>
 #include <thread>
+
+// Null in a build without the leak checker.
+#pragma weak __lsan_disable
+#pragma weak __lsan_enable
 
 namespace peldram {
 namespace {
@@ -45,7 +50,8 @@ private:
     std::optional<std::string> mOld;
 };
 
-// An X server without a screen, on a display number that it picks itself.
+// An X server without a screen, on a display number that it picks itself. Leaks go unchecked while it runs, because the
+// graphics driver and D-Bus never free some of what they allocate.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(bool withOpenGl)
@@ -55,12 +61,16 @@ public:
                       withOpenGl ? "+" : "-")}) {
         if (!mServer.AwaitOutput("\n"))
             throw std::runtime_error("cannot start Xvfb");
+        if (__lsan_disable)
+            __lsan_disable();
     }
 
     // Asked to end, it removes its socket.
     ~VirtualDisplay() {
         mServer.Signal(SIGTERM);
         mServer.Wait();
+        if (__lsan_enable)
+            __lsan_enable();
     }
 
     std::string Name() const { return ":" + std::string(Trim(mServer.Output())); }
