@@ -12,12 +12,24 @@
 namespace peldram {
 namespace {
 
-Vector4 Unpack(Color32 c) {
-    return Vector4(c.r, c.g, c.b, c.a) * (1.f / 255);
+// Red, green, blue and alpha from 0 to 1, in one vector register: several times faster here than Vector4.
+using Rgba = float __attribute__((vector_size(16)));
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+
+constexpr int kAlpha = 3;
+
+Rgba Unpack(Color32 c) {
+    return __builtin_convertvector((Lanes{c.r, c.g, c.b, c.a}), Rgba) * (1.f / 255);
 }
 
-Color32 Pack(Vector4 c) {
-    return Color{c.r, c.g, c.b, c.a}.ToBytes();
+Rgba AtMost(Rgba color, float limit) {
+    return color < limit ? color : Rgba{} + limit;
+}
+
+Color32 Pack(Rgba color) {
+    const Lanes bytes = __builtin_convertvector(AtMost(color > 0 ? color : Rgba{}, 1) * 255 + 0.5f, Lanes);
+    const auto byte = [&](int lane) { return static_cast<std::uint8_t>(bytes[lane]); };
+    return {byte(0), byte(1), byte(2), byte(kAlpha)};
 }
 
 // For values within the range of int. std::floor is a library call on processors without SSE4.
@@ -49,13 +61,13 @@ public:
         mNextLevelShare = level - static_cast<float>(mLevel);
     }
 
-    Vector4 Sample(Vector2 uv) const {
+    Rgba Sample(Vector2 uv) const {
         if (mLevels.empty())
-            return Vector4(1);
+            return Rgba{1, 1, 1, 1};
         if (mRepeats)
             uv = glm::fract(uv);
         uv = {Clamp01(uv.x), Clamp01(uv.y)};
-        const Vector4 color = SampleLevel(mLevels[mLevel], uv);
+        const Rgba color = SampleLevel(mLevels[mLevel], uv);
         return mNextLevelShare > 0 ? Lerp(color, SampleLevel(mLevels[mLevel + 1], uv), mNextLevelShare) : color;
     }
 
@@ -69,7 +81,7 @@ private:
         return index;
     }
 
-    Vector4 SampleLevel(const Image& image, Vector2 uv) const {
+    Rgba SampleLevel(const Image& image, Vector2 uv) const {
         const int width = image.Width(), height = image.Height();
         Vector2 at = uv * Vector2(width, height);
         if (!mSmooth)
@@ -109,9 +121,9 @@ public:
         mLight.SetScale(stepX, stepY);
     }
 
-    Vector4 Paint(const ScreenVertex& at) const {
+    Rgba Paint(const ScreenVertex& at) const {
         const float visibility = Visibility(Vector4(at.position, 1));
-        return visibility > 0 ? Effect(at) * visibility : Vector4(0);
+        return visibility > 0 ? Effect(at) * visibility : Rgba{};
     }
 
 private:
@@ -125,24 +137,26 @@ private:
             const Vector2 inside = (1.f - glm::abs(across)) * clip.sharpness;
             visibility = std::min({visibility, inside.x, inside.y});
             if (i == 0 && mCommand.mask)
-                mask = mMask.Sample(across * 0.5f + 0.5f).a;
+                mask = mMask.Sample(across * 0.5f + 0.5f)[kAlpha];
         }
         return visibility * mask;
     }
 
-    Vector4 Effect(const ScreenVertex& at) const {
-        const Vector4 texel = mMain.Sample(at.uv);
+    Rgba Effect(const ScreenVertex& at) const {
+        const Rgba tint{at.color.r, at.color.g, at.color.b, at.color.a}, texel = mMain.Sample(at.uv);
         if (mCommand.effect == ShaderEffect::Text)
-            return at.color * texel.a;
+            return tint * texel[kAlpha];
 
-        const Vector4 color = at.color * texel;
-        if (mCommand.effect == ShaderEffect::Gray)
-            return {Vector3(glm::dot(Vector3(color), Vector3(0.299f, 0.587f, 0.114f))), color.a};
+        const Rgba color = tint * texel;
+        if (mCommand.effect == ShaderEffect::Gray) {
+            const float gray = color[0] * 0.299f + color[1] * 0.587f + color[2] * 0.114f;
+            return Rgba{gray, gray, gray, color[kAlpha]};
+        }
 
         const Vector2 lightUv(at.uv.x + mCommand.lightShift, at.uv.y);
         if (!mCommand.light || lightUv.x < 0 || lightUv.x > 1)
             return color;
-        return {glm::min(Vector3(color) + Vector3(mLight.Sample(lightUv)) * color.a, color.a), color.a};
+        return AtMost(color + mLight.Sample(lightUv) * color[kAlpha], color[kAlpha]);
     }
 
     const DrawCommand& mCommand;
@@ -184,13 +198,12 @@ ScreenVertex Interpolate(const ScreenVertex& a, const ScreenVertex& b, const Scr
     return {mix(&ScreenVertex::position), mix(&ScreenVertex::uv), mix(&ScreenVertex::color)};
 }
 
-void FillTriangle(Image& target, Painter& painter, const ScreenVertex& a, const ScreenVertex& b,
-                  const ScreenVertex& c) {
+// Does nothing unless the corners are counter-clockwise, so a triangle of unknown winding is offered both ways.
+[[gnu::flatten]] void FillTriangle(Image& target, Painter& painter, const ScreenVertex& a, const ScreenVertex& b,
+                                   const ScreenVertex& c) {
     const Point pa = Snap(a.position), pb = Snap(b.position), pc = Snap(c.position);
     const Edge facingA(pb, pc), facingB(pc, pa), facingC(pa, pb);
     const double area = facingC.Weight(pc);
-    if (area < 0 && Edge(pa, pc).Weight(pb) > 0)
-        FillTriangle(target, painter, a, c, b);
     if (area <= 0)
         return;
 
@@ -208,9 +221,9 @@ void FillTriangle(Image& target, Painter& painter, const ScreenVertex& a, const 
             const Point weights(facingB.Weight(centre), facingC.Weight(centre));
             if (!facingB.Admits(weights.x) || !facingC.Admits(weights.y) || !facingA.Admits(facingA.Weight(centre)))
                 continue;
-            const Vector4 color = painter.Paint(Interpolate(a, b, c, weights * perArea));
+            const Rgba color = painter.Paint(Interpolate(a, b, c, weights * perArea));
             Color32& pixel = target.At(x, y);
-            pixel = Pack(color + Unpack(pixel) * (1 - color.a));
+            pixel = Pack(color + Unpack(pixel) * (1 - color[kAlpha]));
         }
     }
 }
@@ -227,8 +240,10 @@ Image Rasterize(const DisplayList& list) {
         const auto corner = [&](std::size_t i) -> const ScreenVertex& {
             return list.vertices[list.indices[command.firstIndex + i]];
         };
-        for (std::size_t i = 0; i < command.indexCount; i += 3)
+        for (std::size_t i = 0; i < command.indexCount; i += 3) {
             FillTriangle(target, painter, corner(i), corner(i + 1), corner(i + 2));
+            FillTriangle(target, painter, corner(i), corner(i + 2), corner(i + 1));
+        }
     }
     target.Unpremultiply();
     return target;
