@@ -3,11 +3,18 @@
 #include "app/GameAppLoad.h"
 #include "core/Log.h"
 #include "core/settings/GameGlobal.h"
+#include "platform/activity/Analytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
 #include "platform/package/Resources.h"
+#include "services/console/LowMemoryManager.h"
+#include "services/console/TcpClient.h"
+#include "services/plugins/GoogleAdMobMgr.h"
+#include "services/plugins/GoogleFirebaseMgr.h"
+#include "services/plugins/GoogleGDPRMgr.h"
+#include "services/plugins/iap.h"
 #include "ui/effects/CameraFade.h"
 #include "ui/frames/R2UI2DParent.h"
 #include "update/GameAppVers.h"
@@ -35,7 +42,12 @@ void GameApp::PreQualityDoInit() {
     application.sleepTimeout = Application::kNeverSleep;
 }
 
-void GameApp::PreIAPDoInit() {}
+void GameApp::PreIAPDoInit() {
+    iap::Init();
+    GoogleGDPRMgr::Init();
+    GoogleFirebaseMgr::Init();
+    GoogleAdMobMgr::Init();
+}
 
 std::int32_t GameApp::GetFPS() {
     return Application::Current().targetFrameRate;
@@ -57,6 +69,8 @@ void GameApp::OnCreated() {
     Application::Current().backgroundLoadingPriority = LoadingPriority::High;
     kFadePrefab = Resources::Load("CameraFade").As<GameObject>();
     CameraFade::fadeTemplate = kFadePrefab;
+    LowMemoryManager::Load(gameObject());
+    TcpClient::Load(gameObject());
     FWDebugUtil::LogNote("GameApp Awake");
 }
 
@@ -80,6 +94,7 @@ void GameApp::OnFixedStep() {
 
 void GameApp::OnQuit() {
     GameGlobal::Current().IsAppExit = true;
+    Analytics::Dispose();
 }
 
 } // namespace peldram

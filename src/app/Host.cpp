@@ -10,10 +10,12 @@
 #include "assets/ToolkitLoads.h"
 #include "assets/packages/Vbz3Reader.h"
 #include "core/Format.h"
-#include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
+#include "platform/activity/Activity.h"
+#include "platform/activity/Analytics.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
 #include "platform/toolkit/Toolkit.h"
@@ -22,6 +24,7 @@
 #include "puzzle/rules/BlocksFooter.h"
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
+#include "services/DeviceServices.h"
 #include "tables/TableServices.h"
 #include "ui/UITypes.h"
 #include "ui/audio/AudioSourceMgr.h"
@@ -56,6 +59,11 @@ EngineOptions MakeEngineOptions(const HostOptions& options, const ApplicationArc
     return engine;
 }
 
+std::string SystemLocale(const HostOptions& options) {
+    const std::string& language = BuildSettings::Text("language");
+    return language.empty() && !options.headless ? SystemInfo::UserLocale() : language;
+}
+
 } // namespace
 
 // Made from top to bottom and ended from bottom to top, so each may use those above it. By the time they end, the
@@ -68,6 +76,9 @@ struct Host::Services {
     BuildSettings buildSettings{Overridden(archive.Settings(), options.settings)};
     Engine engine{MakeEngineOptions(options, archive)};
     Desktop desktop{{options.headless, options.width, options.height}};
+    SystemInfo systemInfo{SystemLocale(options)};
+    Analytics analytics{options.dataFolder + "/device/analytics.jsonl"};
+    Activity activity{options.dataFolder + "/device"};
     Tweens tweens;
     Toolkit toolkit;
     PackageStore packages;
@@ -77,6 +88,7 @@ struct Host::Services {
     Vbz3Reader packageReader;
     StoredSettings storedSettings{uri.m_dir_cfg};
     GameGlobal global;
+    DeviceServices deviceServices;
     AssetBundleManager catalogue;
     GameResident resident;
     GameAppVers versions;
@@ -87,7 +99,7 @@ struct Host::Services {
     TableServices tables;
     TouchInputProvider::Registry touchHandlers;
 
-    R2UI2DParent frames{[] { return Truncate(Time::SinceStart()); }};
+    R2UI2DParent frames{qz_gameware::GetCurTime};
     GlueScreen::Settings glue;
     SceneLoad scenes;
 };
@@ -103,6 +115,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     mServices->frames.onPortraitFit = [](int width, int height) {
         BlocksFooter::Current().vaildInitFooters.front() = {width, height};
     };
+    ScriptEvents::Current().receiver = [](std::string_view name) { R2UI2DParent::CallOnEvent(name); };
     RegisterPackageTypes();
     RegisterToolkitTypes();
     RegisterAssetsTypes();

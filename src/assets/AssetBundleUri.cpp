@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "platform/activity/Activity.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 
@@ -67,6 +68,10 @@ bool AssetBundleUri::VerifyDir(const std::string& dir) {
 
 bool AssetBundleUri::VerifyFileDir(const std::string& file) {
     return VerifyDir(ParentDirectory(file));
+}
+
+void AssetBundleUri::SaveImg2Gallery(const std::string& file) {
+    Activity::Call("save_into_gallery", {file});
 }
 
 } // namespace peldram

@@ -33,6 +33,9 @@ public:
     static bool VerifyDir(const std::string& dir);
     static bool VerifyFileDir(const std::string& file);
 
+    // Asks the activity to add a picture to the device's gallery. There is no answer.
+    static void SaveImg2Gallery(const std::string& file);
+
     const std::string mAppDataPath;
     const std::string mPersistentDataPath;
     const std::string m_dir_root;

@@ -58,6 +58,11 @@ std::string ParentDirectory(std::string_view path) {
     return std::string(path.substr(0, slash == 0 ? 1 : slash));
 }
 
+bool IsPathBelow(std::string_view name) {
+    const std::string bracketed = "/" + std::string(name) + "/";
+    return !name.starts_with('/') && name.find('\0') == name.npos && bracketed.find("/../") == name.npos;
+}
+
 void CreateDirectories(const std::string& path) {
     if (HasNul(path))
         Fail("create", path, EINVAL);

@@ -13,6 +13,9 @@ bool DirectoryExists(const std::string& path);
 // The path without its last component; empty when there is only one.
 std::string ParentDirectory(std::string_view path);
 
+// Whether a name from outside stays within the folder it is joined to: it is relative, and has no ".." and no NUL.
+bool IsPathBelow(std::string_view name);
+
 // Makes the directory and any missing ancestors. An empty path is the current directory.
 void CreateDirectories(const std::string& path);
 

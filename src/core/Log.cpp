@@ -3,9 +3,8 @@
 #include "core/ScopeExit.h"
 
 namespace peldram {
-namespace {
 
-std::string Compose(std::string_view msg, std::span<const FormatArg> args) {
+std::string ComposeLogLine(std::string_view msg, std::span<const FormatArg> args) {
     if (args.empty())
         return std::string(msg);
     try {
@@ -14,8 +13,6 @@ std::string Compose(std::string_view msg, std::span<const FormatArg> args) {
         return std::string(msg);
     }
 }
-
-} // namespace
 
 void LogRouter::SetSink(LogChannel channel, Sink sink) {
     const std::lock_guard lock(mMutex);
@@ -40,7 +37,7 @@ void LogRouter::Write(LogChannel channel, LOG_TYPE level, std::string_view msg, 
     if (!router->mHasSink[static_cast<int>(channel)] && level < router->mLeastMirrored)
         return;
     try {
-        router->Deliver(channel, level, Compose(msg, args));
+        router->Deliver(channel, level, ComposeLogLine(msg, args));
     } catch (const std::exception&) {
         // There is nowhere left to report a failure of the log itself.
     }

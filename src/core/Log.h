@@ -18,6 +18,9 @@ enum class LOG_TYPE { None, Note, Warning, Error, Verbose, VerboseWarning, Verbo
 
 enum class LogChannel { Framework, Engine };
 
+// A pattern that cannot be filled is still worth reading, so it comes back as it is.
+std::string ComposeLogLine(std::string_view msg, std::span<const FormatArg> args);
+
 // Decides where lines go. Sinks are called one at a time, with the level Note, Warning or Error; once a setter has
 // returned, the sink it replaced is not running and is never called again. What a sink itself logs is only mirrored.
 class LogRouter : public Service<LogRouter> {

@@ -39,9 +39,15 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
+    return Split(text, separator, text.size() + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator, std::size_t maxPieces) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+    for (std::size_t end; pieces.size() + 1 < maxPieces && (end = text.find(separator)) != std::string_view::npos;) {
         pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
     pieces.push_back(text);
     return pieces;
 }

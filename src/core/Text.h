@@ -30,6 +30,8 @@ std::string_view Trim(std::string_view text);
 
 // Keeps empty pieces, so there is always one more piece than there are separators.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// The last piece takes all that is left, separators included.
+std::vector<std::string_view> Split(std::string_view text, char separator, std::size_t maxPieces);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -241,6 +241,10 @@ std::string ToUtf8(char32_t codePoint) {
     return ToUtf8(std::u32string_view(&codePoint, 1));
 }
 
+std::string RepairUtf8(std::string_view bytes) {
+    return ToUtf8(ToUtf32(bytes));
+}
+
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (const char32_t c : CodePoints(text))

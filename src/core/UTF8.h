@@ -52,6 +52,9 @@ std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string ToUtf8(char32_t codePoint);
 
+// The bytes as well-formed text, with U+FFFD for each that is not.
+std::string RepairUtf8(std::string_view bytes);
+
 std::size_t Utf16Length(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 

@@ -100,6 +100,8 @@ public:
 
     // A full cycle of the collector. A finalizer that fails is logged.
     static void CollectGarbage();
+    // In bytes; 0 before Init.
+    static std::int64_t HeapSize();
 
     static StackGuard MakeGuard();
     static std::string GetTraceback();

@@ -103,6 +103,10 @@ void LuaToAddonMgr::CallModuleFunction(const AddonStruct& module, const LuaRef& 
     });
 }
 
+std::int64_t LuaToAddonMgr::HeapSize() {
+    return m_L ? std::int64_t{lua_gc(m_L, LUA_GCCOUNT, 0)} * 1024 + lua_gc(m_L, LUA_GCCOUNTB, 0) : 0;
+}
+
 void LuaToAddonMgr::CollectGarbage() {
     if (!m_L)
         return;

@@ -2,11 +2,11 @@
 
 #include "assets/AssetBundleUri.h"
 #include "assets/index/AssetSources.h"
-#include "core/BuildSettings.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/UTF8.h"
 #include "core/settings/JsonHelper.h"
+#include "platform/engine/SystemInfo.h"
 
 namespace peldram {
 namespace {
@@ -51,7 +51,7 @@ GameAppVers::~GameAppVers() = default;
 
 bool GameAppVers::LoadConfig() {
     GameAppVers& self = Current();
-    self.mVersl10nName = BuildSettings::Text("language").starts_with("Chinese") ? kChinese : "en_us";
+    self.mVersl10nName = SystemInfo::IsChinese() ? kChinese : "en_us";
     const std::optional<std::string> text = self.LoadConfigPkg();
     if (!text)
         FWDebugUtil::LogError("load update config failed.");

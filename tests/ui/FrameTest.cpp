@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "platform/activity/Activity.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Camera.h"
@@ -137,6 +138,13 @@ TEST_F(FrameTest, TheQuitEventComesInEveryFrameThatAQuitKeyIsHeld) {
     Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
     RunFrames(3);
     EXPECT_EQ(Eval("#heard, heard[1]"), "3, 'a:PELDRAM_GAMEQUIT'");
+}
+
+TEST_F(FrameTest, TheDeviceServicesEventsReachTheFrames) {
+    Run("Pebla.CreateFrame('a', red).Component:RegisterEvent('PELDRAM_FLUSH_EEA')");
+    Activity::Post("eea 1");
+    RunFrames();
+    EXPECT_EQ(Eval("heard"), "{'a:PELDRAM_FLUSH_EEA'}");
 }
 
 TEST_F(FrameTest, FramesWorkWithoutACanvasButPointsCannotBeMapped) {

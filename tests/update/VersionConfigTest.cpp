@@ -26,7 +26,7 @@ TEST_F(VersionConfigTest, ASignedDownloadHidesTheInstalledCopyEntryByEntry) {
     EXPECT_EQ(GameAppVers::Current().mVersTexts.Find("update.ok"), "好");
 
     options.settings["update_public_key"] = "";
-    options.settings["language"] = "ChineseTraditional";
+    options.settings["language"] = "zh_TW";
     Start();
     ASSERT_TRUE(GameAppVers::LoadConfig());
     EXPECT_EQ(GameAppVers::Current().mRouteCfg->at("host"), "installed");

@@ -8,6 +8,9 @@ void LuaToGameFunc::Register() {
     const auto scope = LuaRgsHelper::RgsM("Morvid");
     AddModuleFunctions();
     AddTimerFunctions();
+    AddConsoleFunctions();
+    AddAdFunctions();
+    AddAnalyticsFunctions();
 }
 
 } // namespace peldram

@@ -12,6 +12,11 @@ private:
     static void AddModuleFunctions();
     // Timers, global events, clocks and the pacing of the collector.
     static void AddTimerFunctions();
+    // The developer console.
+    static void AddConsoleFunctions();
+    static void AddAdFunctions();
+    // Analytics and the consent form.
+    static void AddAnalyticsFunctions();
 };
 
 } // namespace peldram

@@ -1,0 +1,67 @@
+#include "services/console/HostTcpStream.h"
+
+#include "core/UTF8.h"
+#include "services/codecs/CheckedRange.h"
+
+namespace peldram {
+
+void HostTcpStream::Start() {
+    mSocket->Start([this](std::string_view bytes) {
+        const std::lock_guard lock(mMutex);
+        if (mReader.DoRecv(bytes, mQueue))
+            return true;
+        mQueue.clear();
+        return false;
+    });
+}
+
+bool HostTcpStream::Peek() {
+    const std::lock_guard lock(mMutex);
+    TopMsg.reset();
+    if (!Connected()) {
+        mQueue.clear();
+        return false;
+    }
+    if (!mQueue.empty()) {
+        TopMsg = std::move(mQueue.front());
+        mQueue.pop_front();
+    }
+    return true;
+}
+
+bool HostTcpStream::SendText(std::string_view t, std::string_view affix, int affix_index, int affix_size) {
+    return Connected() && mSocket->Send(MakeSendData(t, affix, affix_index, affix_size));
+}
+
+bool HostTcpStream::SendRaw(std::string_view frame) {
+    return mSocket->Send(std::string(frame));
+}
+
+std::string HostTcpStream::MakeSendData(std::string_view t, std::string_view affix, int affix_index, int affix_size) {
+    // A text has no more units than bytes, so a short one need not be counted.
+    if (t.size() * 4 > k_pkg_data_max)
+        CheckLimitThenThrow(static_cast<std::int64_t>(Utf16Length(t)) * 4);
+    const std::string_view data =
+        CheckedRange(affix, affix_index, affix_size < 0 ? std::ssize(affix) - affix_index : affix_size);
+    CheckLimitThenThrow(std::ssize(data));
+
+    std::string frame(k_pkg_head_size, '\0');
+    frame.reserve(k_pkg_head_size + t.size() + data.size());
+    WriteLittleEndian(frame, 0, static_cast<std::int32_t>(t.size()));
+    WriteLittleEndian(frame, 4, static_cast<std::int32_t>(data.size()));
+    frame += t;
+    frame += data;
+    return frame;
+}
+
+std::string HostTcpStream::MakeBuffer(const TextRecord& json, int affixSize) {
+    CheckLimitThenThrow(affixSize);
+    return MakeSendData(json.ToJson(), std::string(affixSize, '\0'));
+}
+
+void HostTcpStream::CheckLimitThenThrow(std::int64_t c) {
+    if (c > k_pkg_data_max)
+        throw std::length_error("TCPStream data_max : " + std::to_string(c));
+}
+
+} // namespace peldram

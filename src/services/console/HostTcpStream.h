@@ -1,0 +1,50 @@
+// The framed stream to the developer console. Sending is safe from any thread, never waits for the network and never
+// mixes two frames; received frames queue up for the main thread.
+#pragma once
+
+#include "platform/net/TcpConnection.h"
+#include "services/TextRecord.h"
+#include "services/console/FrameReader.h"
+
+#include <mutex>
+
+namespace peldram {
+
+class HostTcpStream {
+public:
+    // Takes over an open connection.
+    explicit HostTcpStream(std::unique_ptr<TcpConnection> socket) : mSocket(std::move(socket)) {}
+
+    void Start();
+    // Messages that have not been taken are lost.
+    void Close() { mSocket->Close(); }
+    bool Connected() const { return mSocket->GetState() == TcpConnection::State::Open; }
+    const Endpoint& Peer() const { return mSocket->Peer(); }
+
+    // Moves the oldest message, if there is one, to TopMsg. False when the stream is closed.
+    bool Peek();
+
+    // Both copy what they are given. False when the frame was dropped, because the stream is closed or the console has
+    // fallen too far behind.
+    bool SendText(std::string_view t, std::string_view affix = {}, int affix_index = 0, int affix_size = -1);
+    bool SendRaw(std::string_view frame);
+
+    // A frame with affix_size bytes of affix as its data, or all from affix_index on for a negative size. Throws for a
+    // range outside affix and for a part above the limit, to which a text counts four bytes for each UTF-16 unit.
+    static std::string MakeSendData(std::string_view t, std::string_view affix = {}, int affix_index = 0,
+                                    int affix_size = -1);
+    // A frame whose data is zeroes, for the caller to fill in.
+    static std::string MakeBuffer(const TextRecord& json, int affixSize);
+    static void CheckLimitThenThrow(std::int64_t c);
+
+    std::optional<TcpMessage> TopMsg;
+
+private:
+    std::mutex mMutex;
+    FrameReader mReader;
+    std::deque<TcpMessage> mQueue;
+    // Last, so that its thread ends before what it writes to.
+    std::unique_ptr<TcpConnection> mSocket;
+};
+
+} // namespace peldram
