@@ -21,6 +21,7 @@
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/text/Font.h"
 #include "platform/tween/Tweens.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/rules/BlocksFooter.h"
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
@@ -121,6 +122,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterAssetsTypes();
     RegisterScriptTypes();
     RegisterUITypes();
+    RegisterPuzzleTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

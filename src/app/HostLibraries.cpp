@@ -2,7 +2,7 @@
 
 #include "api/morvid/LuaToGameFunc.h"
 #include "app/LuaToAppLoad.h"
-#include "puzzle/words/LuaToWordGlobal.h"
+#include "puzzle/LuaToPuzzle.h"
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
 #include "ui/bindings/LuaToVexa.h"
@@ -18,7 +18,11 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
         LuaToCString::Register,
         LuaToMB::Register,
         LuaToFrame::Register,
-        LuaToWordGlobal::Register,
+        LuaToPuzzle::RegisterWordPuzzle,
+        LuaToPuzzle::RegisterWordGlobal,
+        LuaToPuzzle::RegisterWordCreator,
+        LuaToPuzzle::RegisterWordLINE,
+        LuaToPuzzle::RegisterBlockFlowing,
     };
     // clang-format on
 }

@@ -174,11 +174,13 @@ TEST(Drop, SolvesExactlyTheWordsThatAreJoined) {
 
 TEST(Centering, MovesThePiecesTogetherAndSurvivesAnEmptyBoard) {
     JigsawBoard board(MakeLevel("0,0,H,cat", "112"), CrossFitMode::Easy, kGrids);
-    Move(board, 0, {0, 0});
-    Move(board, 1, {4, 2});
-    board.CenterPieces();
-    EXPECT_EQ(board.Pieces()[0].GetVec2(), BlockPoint(10, 7));
-    EXPECT_EQ(board.Pieces()[1].GetVec2(), BlockPoint(14, 9));
+    for (const BlockPoint corner : {BlockPoint(0, 0), BlockPoint(19, 13)}) {
+        Move(board, 0, corner);
+        Move(board, 1, corner + BlockPoint(4, 2));
+        board.CenterPieces();
+        EXPECT_EQ(board.Pieces()[0].GetVec2(), BlockPoint(10, 7));
+        EXPECT_EQ(board.Pieces()[1].GetVec2(), BlockPoint(14, 9));
+    }
 
     ASSERT_TRUE(Solve(board));
     EXPECT_EQ(board.CenterLastPiece()->GetVec2(), BlockPoint(11, 8));

@@ -104,11 +104,8 @@ std::vector<BlockPoint> JigsawBoard::HintCells(std::size_t keywordIndex) const {
 
 void JigsawBoard::CenterPieces() {
     PutBack();
-    const CellBox box = PlacedBox();
-    if (box.IsEmpty())
-        return;
-    const BlockPoint shift = CenteredCorner(box) - box.min;
-    ShiftPieces({std::max(shift.x, 0), std::max(shift.y, 0)});
+    if (const CellBox box = PlacedBox(); !box.IsEmpty())
+        ShiftPieces(CenteredCorner(box) - box.min);
 }
 
 const Piece* JigsawBoard::CenterLastPiece() {
@@ -169,9 +166,7 @@ void JigsawBoard::GeneratePixBlock() {
                 piece.SetInitValidPosition(mInitInfos, *rootPoint);
         }
     }
-    // First fit starts in the corner, so the corner of the centred box is also the shift.
-    if (const CellBox box = PlacedBox(); !box.IsEmpty())
-        ShiftPieces(CenteredCorner(box));
+    CenterPieces();
 }
 
 int JigsawBoard::GenerateFitPixBlock() {

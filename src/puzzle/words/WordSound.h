@@ -13,6 +13,9 @@ struct WordSound {
     static constexpr int FAIL = 526;
     static constexpr int GOOD = 528;
     static constexpr std::array<int, 8> CONNECT{524, 517, 518, 519, 520, 521, 522, 523};
+
+    // Once, without a fade.
+    static void Play(int id);
 };
 
 } // namespace peldram

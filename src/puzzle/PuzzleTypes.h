@@ -1,0 +1,8 @@
+// The word game's components, for templates to name.
+#pragma once
+
+namespace peldram {
+
+void RegisterPuzzleTypes();
+
+} // namespace peldram

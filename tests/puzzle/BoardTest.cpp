@@ -1,0 +1,591 @@
+#include "core/Files.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/objects/ObjectTable.h"
+#include "platform/toolkit/UITools.h"
+#include "platform/toolkit/controls/UIToggle.h"
+#include "platform/toolkit/text/UILabel.h"
+#include "platform/tween/Tweens.h"
+#include "puzzle/board/BoxWidgetRoot.h"
+#include "puzzle/board/CrossBoard.h"
+#include "puzzle/board/FingerTutorial.h"
+#include "puzzle/creator/WordCreator.h"
+#include "puzzle/creator/WordCreatorScene.h"
+#include "puzzle/menus/WordLINE.h"
+#include "puzzle/rules/BlocksFooter.h"
+#include "puzzle/words/WordGlobal.h"
+#include "support/BoardDriver.h"
+#include "support/Picture.h"
+#include "support/ScriptTest.h"
+#include "tables/MBLocalization.h"
+#include "ui/R2UITools.h"
+#include "ui/audio/AudioSourceMgr.h"
+#include "ui/images/VexaLazyTexture.h"
+
+#include <filesystem>
+
+namespace peldram {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using WordData::LEVEL;
+
+// Notes the word game's events in `heard`, and then calls the global `react` if there is one.
+constexpr std::string_view kListener = R"(
+    function OnLoad(self)
+        for event in ("INIT_TUTORIAL PUZZLE_CLEARED CREATELEVEL_OKAY CREATELEVEL_FAILED CREATELEVEL_TEST"):gmatch("%S+") do
+            self.Component:RegisterEvent("PELDRAM_" .. event)
+        end
+    end
+    function OnEvent(self, event, argument)
+        heard[#heard + 1] = event:sub(9) .. (argument or "")
+        if react then react() end
+    end
+)";
+
+class PuzzleScreenTest : public ScriptTest, public Gestures {
+protected:
+    explicit PuzzleScreenTest(std::string_view templateName)
+        : Gestures(static_cast<TestHost&>(*this)), screen(OpenBareScreen(*this, templateName)) {
+        AddModule("listener", kListener);
+        Run("heard = {}");
+        InstantiateJson(R"({"components": {"LuaCSFrame": {"m_addon": "listener"}}})", {});
+    }
+
+    static std::string TakeEvents() { return Run("local all = heard heard = {} return table.concat(all, ' ')"); }
+    static WordData::PACKAGE& Package() { return WordGlobal::Current().mPackage; }
+    GameObject& At(std::string_view path) const { return screen->transform().Find(path)->gameObject(); }
+
+    Handle<GameObject> screen;
+    BoardDriver player{*this};
+};
+
+class BoardTest : public PuzzleScreenTest {
+protected:
+    BoardTest() : PuzzleScreenTest("addons/lanterns/PlayBoard") {}
+
+    // On the board as "ca", "t" and "ab" (down), from the left.
+    static LEVEL CatTab(int keepcount = 3) { return MakeLevel("0,0,H,cat|0,2,V,tab", "112/..3/..3", keepcount); }
+
+    void Load(LEVEL level) {
+        Package().levels = {std::move(level)};
+        Run("WordPuzzle.LoadLevel(1)");
+        player.WaitUntilStill();
+    }
+
+    static const JigsawBoard& Board() { return *Anagram::main->Board(); }
+    static BlockPoint RootPoint(int rootIndex) { return Board().Pieces()[rootIndex].GetVec2(); }
+    static float BoardScale() { return Anagram::main->View()->transform().LocalScale().x; }
+
+    // The letters of the pieces on the board that `matches` accepts.
+    template <class Matches>
+    static std::string LettersWhere(Matches matches) {
+        std::string letters;
+        for (const Piece& piece : Board().DealtPieces())
+            for (const auto& letter : Anagram::main->PieceView(piece.RootIndex())->Widgets())
+                letters += matches(letter->gameObject()) ? letter->GetIsLetter() : "";
+        return letters;
+    }
+
+    static std::string Glowing() {
+        return LettersWhere(
+            [](GameObject& tile) { return R2UIPrefs::GO_FindCall_X(tile, "ANAG/glow")->IsActiveSelf(); });
+    }
+
+    static std::string OnTile(std::string_view uri) {
+        return LettersWhere([&](GameObject& tile) {
+            return R2UIPrefs::FindComponent<VexaLazyTexture>(tile, "ANAG")->FileUri() == uri;
+        });
+    }
+
+    std::vector<std::string> Meanings() const {
+        std::vector<std::string> texts;
+        for (const auto& label : At("Meanings").GetComponentsInChildren<UILabel>())
+            texts.push_back(label->Text());
+        return texts;
+    }
+
+    bool Hears(std::string_view sound) {
+        const auto isIt = [&](const auto& source) { return source->IsPlaying() && source->Clip()->Name() == sound; };
+        return RunUntil([&] {
+            return std::ranges::any_of(AudioSourceMgr::mInstance->gameObject().GetComponentsInChildren<AudioSource>(),
+                                       isIt);
+        });
+    }
+
+    // Every letter that is not in hand is drawn on the cell that the rules have for it, and can be pressed.
+    static void ExpectPicturesAgree() {
+        const Transform& view = Anagram::main->View()->transform();
+        ASSERT_EQ(Board().Held() != nullptr, static_cast<bool>(Anagram::main->CurrentRoot()));
+        for (const Piece& piece : Board().DealtPieces()) {
+            const auto letters = Anagram::main->PieceView(piece.RootIndex())->Widgets();
+            ASSERT_EQ(letters.size(), piece.Points().size());
+            for (std::size_t i = 0; i < letters.size() && &piece != Board().Held(); ++i) {
+                const BlockPoint cell = piece.Points()[i] + piece.GetOffset();
+                const Vector3 drawn = view.InverseTransformPoint(letters[i]->transform().Position());
+                ASSERT_LT(glm::distance(drawn, Board().PlacementGrid().PuzzleToWorld(cell)), 0.1f);
+                ASSERT_EQ(Board().Cells().At(cell), piece.RootIndex());
+                ASSERT_EQ(letters[i]->GetIsLetter()[0], piece.CellLetters()[i]);
+                ASSERT_TRUE(letters[i]->IsInteractable() && !letters[i]->isStaying());
+            }
+        }
+    }
+
+    // Moves two fingers from `from` pixels apart through each of `gaps`.
+    void Pinch(float from, std::initializer_list<float> gaps) {
+        const Vector2 thumb{20, 30};
+        TouchDown(thumb, 7);
+        TouchDown(thumb + Vector2(from, 0), 8);
+        for (const float gap : gaps)
+            TouchMove(thumb + Vector2(gap, 0), 8);
+        TouchUp(thumb, 7);
+        TouchUp(thumb, 8);
+    }
+};
+
+TEST_F(BoardTest, FitsItsGridToTheScreenAndFadesThePiecesIn) {
+    EXPECT_EQ(Anagram::main->View()->DrawSize(), Vector2(720, 940));
+    Package().levels = {CatTab()};
+    Run("WordPuzzle.LoadLevel(1)");
+    EXPECT_EQ(Board().PlacementGrid(), (SquareCoordinate{42, 36}));
+    EXPECT_EQ(log.Count("validInitFooter, 0"), 1);
+
+    const auto flashing = [] {
+        return LettersWhere(
+            [](GameObject& tile) { return R2UIPrefs::GO_FindCall_X(tile, "ANAG/glow2")->IsActiveSelf(); });
+    };
+    EXPECT_EQ(flashing(), "");
+    RunSeconds(0.16f);
+    EXPECT_THAT(flashing(), testing::AnyOf("ca", "t", "ab")) << "the first piece flashes as its fade starts";
+    RunSeconds(1);
+    EXPECT_EQ(flashing(), "");
+    const Vector2 tile = BoardDriver::PointOfPiece(1) + Vector2(-18, 0);
+    EXPECT_THAT(TakePicture("board-dealt").At(tile.x, tile.y), IsColor(0xfef7ea, 8));
+}
+
+TEST_F(BoardTest, APressLiftsThePieceAndADropWithoutRoomSendsItBack) {
+    Load(CatTab());
+    const Vector2 home = BoardDriver::PointOfPiece(1);
+    TouchDown(home);
+    EXPECT_LT(glm::distance(BoardDriver::PointOfPiece(1), home + Vector2(0, 26 + 30)), 0.5f);
+    EXPECT_TRUE(Hears("pickup"));
+    TouchMove(home + Vector2(20, 0));
+    EXPECT_NEAR(BoardDriver::PointOfPiece(1).x, home.x, 0.5f) << "the travel that starts a drag does not count";
+
+    TouchMove(home + Vector2(5000, 0));
+    TouchUp(home + Vector2(5000, 0));
+    EXPECT_TRUE(Hears("wrong"));
+    EXPECT_LT(glm::distance(BoardDriver::PointOfPiece(1), home), 0.5f);
+
+    MouseClick(home, 1);
+    EXPECT_LT(glm::distance(BoardDriver::PointOfPiece(1), home), 0.5f) << "the right button does nothing";
+    const BlockPoint cell = RootPoint(1);
+    MouseClick(home);
+    EXPECT_EQ(RootPoint(1), cell + BlockPoint(0, -1)) << "a click drops the piece where it was lifted to";
+}
+
+TEST_F(BoardTest, ASolvedWordTurnsOrangeIsPraisedAndBringsTheNextPiece) {
+    LEVEL level = CatTab(2);
+    level.complimentKeywordSave = {"GREAT-cat", "SUPERB-tab"};
+    Load(level);
+    MBLocalization::instance->RetryLoad("en_us");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_FALSE(CrossBlockWidget::draggedItem);
+    EXPECT_TRUE(Hears("correct"));
+    EXPECT_TRUE(Hears("good"));
+    RunSeconds(0.4f);
+    TakePicture("board-solved");
+    EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "cat");
+    EXPECT_EQ(OnTile("png/ANAG-LIGHT"), "ab");
+    EXPECT_THAT(Meanings(), ElementsAre("cat"));
+    EXPECT_EQ(At("Compliments").GetComponentInChildren<UILabel>()->Text(), "Great!");
+    EXPECT_FLOAT_EQ(Anagram::main->LastComplimentTime(), 0.48f);
+
+    RunSeconds(2);
+    EXPECT_EQ(Tweens::Count(), 0u);
+    EXPECT_FALSE(At("Compliments").GetComponentInChildren<UILabel>());
+    EXPECT_EQ(TakeEvents(), "''");
+
+    ASSERT_TRUE(player.ClearLevel());
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    EXPECT_NEAR(std::stod(Eval("WordPuzzle.ClearAnimation()")), 0.72, 1e-6);
+    EXPECT_NEAR(std::stod(Eval("WordPuzzle.FadeAnimation()")), 0.18, 1e-6) << "an unknown compliment shows nothing";
+    EXPECT_THAT(Meanings(), IsEmpty());
+    TouchDown(BoardDriver::PointOfPiece(0));
+    EXPECT_FALSE(Board().Held());
+}
+
+TEST_F(BoardTest, TheClearEventComesForEachAnswerUnlessItsHandlerLoadsTheNextLevel) {
+    const LEVEL both = MakeLevel("0,0,H,cat|0,2,V,tab", "112/..2/..2");
+    Load(both);
+    ASSERT_TRUE(player.ClearLevel());
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED PUZZLE_CLEARED'");
+
+    Load(both);
+    Package().levels.push_back(CatTab());
+    Run("function react() react = nil WordPuzzle.LoadLevel(2) end");
+    ASSERT_TRUE(player.ClearLevel());
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    RunSeconds(1);
+    EXPECT_EQ(OnTile("png/ANAG-LIGHT"), "catab") << "the last level's animation must not reach the reused tiles";
+    EXPECT_THAT(Meanings(), IsEmpty());
+    ExpectPicturesAgree();
+    EXPECT_TRUE(player.ClearLevel());
+}
+
+TEST_F(BoardTest, ASecondFingerDisturbsNothing) {
+    Load(CatTab());
+    const BlockPoint other = RootPoint(2);
+    const BlockPoint target = RootPoint(0) + BlockPoint(0, 4);
+    TouchDown(BoardDriver::PointOfPiece(0));
+    for (const int rootIndex : {0, 2}) {
+        const Vector2 point = BoardDriver::PointOfPiece(rootIndex);
+        TouchDown(point, 1);
+        TouchMove(point + Vector2(0, 30), 1);
+        TouchMove(point + Vector2(0, 200), 1);
+        TouchUp(point, 1);
+        EXPECT_EQ(Anagram::main->CurrentRoot(), Anagram::main->PieceView(0));
+    }
+    TouchUp({});
+    player.Play({0, target});
+    EXPECT_EQ(RootPoint(0), target);
+    EXPECT_EQ(RootPoint(2), other);
+}
+
+TEST_F(BoardTest, AnInterruptedDragLeavesNothingInHand) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"load", [] { Run("WordPuzzle.LoadLevel(1)"); }},
+        {"clear", [] { Run("WordPuzzle.ClearCrossBoard() WordPuzzle.CenteringFitBlock() WordPuzzle.ClickUseHint()"); }},
+        {"thumbnail", [] { Run("WordPuzzle.CenteringFitBlock()"); }},
+        {"focus", [] { Engine::Current().SetFocus(false), Engine::Current().SetFocus(true); }},
+        {"hide", [this] { screen->SetActive(false), screen->SetActive(true); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        Load(CatTab());
+        player.Grab(2);
+        interrupt();
+        EXPECT_FALSE(Board().Held() || CrossBlockWidget::draggedItem);
+        TouchMove({100, 500});
+        player.Release();
+        EXPECT_EQ(At("DragRoot").transform().ChildCount(), 0);
+    }
+    ExpectPicturesAgree();
+    EXPECT_TRUE(player.ClearLevel());
+
+    Load(CatTab());
+    player.Grab(2);
+    screen->DestroyImmediate();
+    player.Release();
+    ExpectValues({{"WordPuzzle.ClickUseHint(), WordPuzzle.LoadLevel(99)", "0"},
+                  {"math.floor(100 * WordPuzzle.ClearAnimation() + 0.5)", "12"},
+                  {"math.floor(100 * WordPuzzle.FadeAnimation() + 0.5)", "42"}});
+}
+
+TEST_F(BoardTest, ABadLevelOrANewPackageLeavesTheBoardAsItIs) {
+    Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(2)");
+    MBLocalization::instance->RetryLoad("zh_cn");
+    Run("WordGlobal.LoadPackage('none')");
+    Package().levels = {{.keepcount = 11}};
+    ExpectErrors({{"WordPuzzle.LoadLevel(2)", "...the package none has no level 2"},
+                  {"WordPuzzle.LoadLevel(-5)", "...the keep count is 11; 10 is the most"}});
+
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
+    EXPECT_THAT(Meanings(), ElementsAre(testing::AnyOf("猫", "尾巴", "牛奶")));
+    EXPECT_TRUE(player.ClearLevel());
+}
+
+TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
+    LEVEL level = MakeLevel("0,2,V,tab|0,0,H,cat", "112/..3/..3", 2);
+    Load(level);
+    MBLocalization::instance->RetryLoad("zh_cn");
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
+    RunSeconds(3);
+    EXPECT_EQ(Glowing(), "cat");
+    EXPECT_THAT(Meanings(), IsEmpty()) << "the level has no vocabulary";
+    player.Play(*NextMove(Board()));
+    EXPECT_EQ(Glowing(), "");
+
+    level.answerdic.clear();
+    Load(level);
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
+}
+
+TEST_F(BoardTest, PinchZoomsInStepsAndThePieceStillFollowsTheFinger) {
+    Load(CatTab());
+    Pinch(100, {108, 116, 216});
+    EXPECT_FLOAT_EQ(BoardScale(), 1) << "neither trembling nor a jump counts";
+    Pinch(100, {109, 118});
+    EXPECT_FLOAT_EQ(BoardScale(), 1.16f);
+    for (int i = 0; i < 4; ++i)
+        Pinch(100, {120, 140, 160, 180});
+    EXPECT_FLOAT_EQ(BoardScale(), 2);
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_EQ(Board().GetRealCount(), 2);
+
+    for (int i = 0; i < 5; ++i)
+        Pinch(200, {180, 160, 140, 120});
+    EXPECT_FLOAT_EQ(BoardScale(), 0.6f);
+    EXPECT_TRUE(player.ClearLevel());
+}
+
+TEST_F(BoardTest, TheBoardFollowsAPieceToItsEdgeAndADoubleClickCentresIt) {
+    Load(MakeLevel("0,0,H,cat", "112"));
+    player.Play({0, {7, 5}});
+    EXPECT_TRUE((Rect{26, 206, 668, 888}).Contains(BoardDriver::PointOfPiece(0)));
+
+    const Vector2 point = BoardDriver::FreePoint();
+    Tap(point);
+    Tap(point);
+    player.WaitUntilStill();
+    EXPECT_LT(BoardScale(), 1);
+    for (const int rootIndex : {0, 1})
+        EXPECT_TRUE((Rect{0, 180, 720, 940}).Contains(BoardDriver::PointOfPiece(rootIndex)));
+    ExpectPicturesAgree();
+}
+
+TEST_F(BoardTest, TheTutorialPointsTheWayUntilItsWordIsSolved) {
+    ExpectValues({{"WordPuzzle.GetIsTutoLevel('ROOKIE', 1), WordPuzzle.GetIsTutoLevel('rookie', 1)", "true, false"}});
+    Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(1, true)");
+    EXPECT_EQ(TakeEvents(), "'INIT_TUTORIAL'");
+    RunSeconds(1);
+    Run("WordPuzzle.StartTuto(1) WordPuzzle.StartTuto(1)");
+    const BlockPoint place = RootPoint(0) - BlockPoint(2, 0);
+    EXPECT_LT(
+        glm::distance(ScreenPointOf(At("Tutorial/finger")), BoardDriver::PointOfCell(RootPoint(1) + BlockPoint(1, 0))),
+        1);
+    RunSeconds(2.3f);
+    TakePicture("board-tutorial");
+    EXPECT_LT(glm::distance(ScreenPointOf(At("Tutorial/finger")), BoardDriver::PointOfCell(place + BlockPoint(1, 0))),
+              1);
+    const auto copies = At("Tutorial").GetComponentsInChildren<BoxWidgetRoot>();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_LT(glm::distance(ScreenPointOf(copies[0]->gameObject()), BoardDriver::PointOfCell(place)), 1);
+
+    Tap(BoardDriver::PointOfCell(place));
+    Pinch(100, {120});
+    EXPECT_TRUE(At("Tutorial").IsActiveSelf()) << "the copy cannot be pressed";
+    EXPECT_FLOAT_EQ(BoardScale(), 1);
+    EXPECT_FALSE(At("Area/DragBoard").IsActiveSelf());
+
+    player.Play({1, place});
+    EXPECT_FALSE(At("Tutorial").IsActiveSelf() || copies[0] || Tweens::IsTweening("fingerani"));
+    EXPECT_TRUE(At("Area/DragBoard").IsActiveSelf());
+}
+
+TEST_F(BoardTest, TheFinishedCrosswordBecomesAThumbnail) {
+    Run("WordGlobal.LoadPackage('NOVICE') WordPuzzle.CrossFitCount(3) WordPuzzle.LoadLevel(18)");
+    EXPECT_EQ(Board().DealtPieces().size(), Board().Pieces().size());
+    RunSeconds(2.5f);
+    TakePicture("board-hard");
+    ASSERT_TRUE(player.ClearLevel());
+    RunSeconds(1.5f);
+
+    At("Area/ThumbnailBottomRight").transform().SetLocalPosition({320, 0, 0});
+    Run("WordPuzzle.CenteringFitBlock()");
+    player.WaitUntilStill();
+    EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "");
+    const Rect drawn = BoundsOf(TakePicture("board-thumbnail"), IsColor(0x6ea8d8, 16));
+    EXPECT_NEAR(drawn.height, 400 - 52, 8);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, ScreenPointOf(At("Area")).y + 200, 20);
+}
+
+TEST_F(BoardTest, RandomPlayKeepsPicturesAndRulesInAgreement) {
+    std::mt19937 source(9);
+    const RandomIndex random = DrawFrom(source);
+    for (int i = 0; i < 8; ++i)
+        Package().levels.push_back(MakeRandomLevel(source));
+    const auto somewhere = [&] {
+        const int rootIndex = random(std::ssize(Board().DealtPieces()));
+        return BoardDriver::PointOfPiece(rootIndex) + Vector2(random(240) - 120, random(240) - 140) * float(random(2));
+    };
+
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
+        Run(Format("WordPuzzle.CrossFitCount({0}) WordPuzzle.LoadLevel({1})", round % 2 ? 3 : random(3), round + 1));
+        std::array<bool, 3> isDown{};
+        for (int step = 0; step < 300 && !HasFailure(); ++step) {
+            const int finger = random(3);
+            if (const int action = random(100); action < 1)
+                Run(Format("WordPuzzle.LoadLevel({0})", 1 + random(8)));
+            else if (action < 4)
+                Run("WordPuzzle.ClickUseHint()");
+            else if (action < 6)
+                Anagram::main->CenteringCrossWidgetRootFit();
+            else if (isDown[finger] && action < 70)
+                TouchMove(somewhere(), finger);
+            else
+                (isDown[finger] ^= true) ? TouchDown(somewhere(), finger) : TouchUp(somewhere(), finger);
+            ExpectPicturesAgree();
+        }
+        for (int finger = 0; finger < 3; ++finger)
+            TouchUp({}, finger);
+        EXPECT_TRUE(player.ClearLevel() || Board().DealtPieces().size() < Board().Pieces().size()) << round;
+    }
+}
+
+TEST_F(BoardTest, ReloadingReusesThePooledObjects) {
+    const auto play = [this] {
+        for (const int level : {18, 1, 9}) {
+            Run(Format("WordPuzzle.LoadLevel({0}) WordPuzzle.ClickUseHint()", level));
+            RunFrames(20);
+        }
+        return std::pair(ObjectTable::Current().LiveCount(), Tweens::Count());
+    };
+    Run("WordGlobal.LoadPackage('NOVICE')");
+    play();
+    const auto once = play();
+    const auto twice = play();
+    EXPECT_EQ(twice.first, once.first);
+    EXPECT_LE(twice.second, once.second + 10);
+}
+
+class CreatorTest : public PuzzleScreenTest {
+protected:
+    CreatorTest() : PuzzleScreenTest("addons/lanterns/CreatorBoard") {
+        // Levels are saved below the current directory, and what lies in "res" overrides the packed files.
+        AddFile("word-package/mine_answer.txt", "level\tletters\tanswers\tmeanings\n"
+                                                "1\t\tcat|tab\t猫|标签\n2\t\tcat|dog\t猫|狗\n3\t\tat\t在\n");
+        std::filesystem::current_path(data / "res");
+        Run("WordGlobal.LoadPackage('Mine') WordCreator.ShowCrossBoard()");
+    }
+
+    ~CreatorTest() override { std::filesystem::current_path(mDirectory); }
+
+    static Handle<CrossLetterWidget> Letter(int word, int order) {
+        return WordCreatorScene::main->Words()[word]->Widgets()[order];
+    }
+
+    void Choose(GameObject& toggle) { MouseClick(ScreenPointOf(toggle)); }
+    void ChooseColor(int color) { Choose(At("Colors").transform().GetChild(color - 1).gameObject()); }
+
+    void Type(int word, int order, std::string_view keys) {
+        MouseMove(ScreenPointOf(Letter(word, order)->gameObject()));
+        for (const char key : keys)
+            PressKey(Key(key));
+    }
+
+    static std::vector<int> Colors() {
+        std::vector<int> colors;
+        for (const auto& word : WordCreatorScene::main->Words())
+            for (const auto& letter : word->Widgets())
+                colors.push_back(letter->GetIsColorIndex());
+        return colors;
+    }
+
+    std::string SavedFile() const { return ReadFile(data / "res/word-package/mine_package.json"); }
+
+private:
+    const std::filesystem::path mDirectory = std::filesystem::current_path();
+};
+
+TEST_F(CreatorTest, ALevelThatIsMadePaintedAndCutLoadsAgainAndCanBeCleared) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    EXPECT_EQ(Package().levels.at(0).answerinfo, "0,0,H,cat|0,2,V,tab");
+    Type(0, 0, "a");
+    EXPECT_THAT(Colors(), testing::Each(0)) << "no colour is chosen";
+
+    ChooseColor(7);
+    Type(0, 0, "a"), Type(0, 1, "ac"), Type(0, 2, "ad");
+    EXPECT_THAT(Colors(), ElementsAre(7, 7, 0, 0, 0, 0));
+    ChooseColor(20);
+    Type(1, 0, "a"), Type(1, 1, "acg"), Type(1, 2, "a"), Type(0, 0, "c");
+    Choose(At("KeepCounts/CheckWidget-5"));
+    TakePicture("creator");
+    Run("WordCreator.ClickCutup(1) WordCreator.PlayGame(2) WordCreator.PlayGame(1)");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY CREATELEVEL_TEST1'");
+
+    Choose(At("KeepCounts/CheckWidget-2"));
+    Run("WordGlobal.LoadPackage('Mine') WordCreator.LoadLevelDraw(1)");
+    EXPECT_THAT(Colors(), ElementsAre(1, 1, 2, 2, 2, 2));
+    EXPECT_EQ(WordCreatorScene::main->GetIsKeepCount(), 5);
+    EXPECT_THAT(Package().levels[0].complimentKeywordSave, ElementsAre("GREAT-tab"));
+    EXPECT_EQ(R2UIPrefs::FindCall_label(Letter(1, 2)->gameObject(), "SPEC")->Text(), "G");
+
+    screen->transform().Parent()->gameObject().DestroyImmediate();
+    OpenBareScreen(*this, "addons/lanterns/PlayBoard");
+    Run("WordCreator.ClickCutup(1) WordPuzzle.LoadLevel(1)");
+    EXPECT_TRUE(player.ClearLevel());
+}
+
+TEST_F(CreatorTest, RedrawingShowsAnotherLayoutAndSavesItOnlyWhenAsked) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    const std::string first = SavedFile();
+    for (int tries = 0; tries < 20 && Letter(0, 0)->GetIsLetter() == "c"; ++tries)
+        Run("WordCreator.LoadRandomDraw(1)");
+    EXPECT_EQ(SavedFile(), first);
+    Run("WordCreator.SaveLevel(1)");
+    EXPECT_EQ(Package().levels[0].answerinfo, "0,1,V,tab|1,0,H,cat");
+    EXPECT_EQ(WordCreator::CutEmptyBoard("2,1,H,cat|2,3,V,tab"), "1,0,H,cat|1,2,V,tab");
+
+    Run("WordCreator.LoadRandomDraw(2) WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_FAILED CREATELEVEL_FAILED'") << "no layout, and then nothing to cut";
+    EXPECT_THAT(Colors(), IsEmpty());
+}
+
+TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    const std::string file = SavedFile();
+    const std::vector<LEVEL> levels = Package().levels;
+    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"},
+                  {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
+                  {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
+                  {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
+    for (int n = 1; n <= 4; ++n) {
+        const FailNthWrite failure(n);
+        EXPECT_NE(ErrorOf("WordCreator.ClickCutup(1)"), "");
+    }
+    WordGlobal::Current().mPackageName = "../Mine";
+    ExpectErrors({{"WordCreator.SaveLevel(1)", "...its name holds a path"}});
+    EXPECT_EQ(SavedFile(), file);
+    EXPECT_EQ(Package().levels, levels);
+    EXPECT_EQ(TakeEvents(), "''");
+
+    Package().levels.push_back({.keepcount = 11, .answerinfo = "0,0,H,at"});
+    ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the keep count is 11..."}});
+    EXPECT_EQ(Colors().size(), 6u);
+}
+
+class MenuTest : public PuzzleScreenTest {
+protected:
+    MenuTest() : PuzzleScreenTest("addons/lanterns/WordLINE") {}
+};
+
+TEST_F(MenuTest, TheLineChangesItsLayoutEveryEightIndices) {
+    At("RADIO-3").DestroyImmediate();
+    SetGlobal("line", screen->GetComponent<WordLINE>());
+    const std::tuple<int, const char*, float> cases[] = {{7, "png/ANAG-LINE01", -220},
+                                                         {8, "png/ANAG-LINE02", -140},
+                                                         {31, "png/ANAG-LINE04", -152},
+                                                         {-9, "png/ANAG-LINE01", -220},
+                                                         {48, "png/ANAG-LINE03", -192}};
+    for (const auto& [index, picture, lastX] : cases) {
+        Run(Format("line:SetLinePosition({0})", index));
+        EXPECT_EQ(At("Line").GetComponent<VexaLazyTexture>()->FileUri(), picture);
+        EXPECT_EQ(At("RADIO-8").transform().LocalPosition().x, lastX);
+    }
+    Run("slots = line:GetRadioArray() last = slots[7]");
+    EXPECT_EQ(GetGlobal<Handle<GameObject>>("last"), Handle(At("RADIO-8")));
+    ExpectValues({{"slots.Length, slots[2]", "8, nil"}, {"line.GetRadioArray(5), line.SetLinePosition(5, 1)", "nil"}});
+}
+
+TEST_F(MenuTest, BlocksFlowFromAcrossTheMeasuredArea) {
+    EXPECT_NE(ErrorOf("BlockFlowing.GetTopPosition()"), "");
+    InstantiateJson(R"({"components": {"StretchedSticker": {},
+                                       "BlockFlowHandler": {"Container": ".", "topPosition": "a", "bottomPosition": "b"}},
+                        "layer": 5,
+                        "children": [{"name": "a", "position": [-7.4, 4.2]}, {"name": "b"}]})",
+                    screen);
+    RunFrames();
+    EXPECT_EQ(Run(R"(local widest, y = 0
+                     for i = 1, 200 do
+                         local x
+                         x, y = BlockFlowing.GetTopPosition()
+                         widest = math.max(widest, math.abs(x))
+                     end
+                     return math.ceil(widest), y)"),
+              "3, -3");
+}
+
+} // namespace
+} // namespace peldram
