@@ -1,6 +1,7 @@
 #include "app/HostLibraries.h"
 
 #include "api/morvid/LuaToGameFunc.h"
+#include "api/morvid/LuaToMorvid.h"
 #include "app/LuaToAppLoad.h"
 #include "puzzle/LuaToPuzzle.h"
 #include "script/strings/LuaToCString.h"
@@ -13,6 +14,7 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     // clang-format off
     return {
         LuaToVexa::Register,
+        LuaToMorvid::Register,
         LuaToGameFunc::Register,
         LuaToAppLoad::Register,
         LuaToCString::Register,

@@ -14,10 +14,8 @@ namespace {
 
 int AppLoad_PostRequest(lua_State* L) {
     const auto load = GameAppLoad::Instance();
-    if (!load)
+    if (!load || !IsTable(1))
         return Put(0);
-    if (!IsTable(1))
-        Raise("Usage: AppLoad_PostRequest({\"name\", ...})");
     int count = 0;
     for (int i = 1, length = static_cast<int>(lua_objlen(L, 1)); i <= length; ++i) {
         lua_rawgeti(L, 1, i);
@@ -39,10 +37,8 @@ void AppLoad_SetTicker() {
 
 void AppLoad_SetStarted(bool started) {
     GameGlobal::Current().IsAppStarted = started;
-    const auto load = GameAppLoad::Instance();
-    if (!load)
-        throw std::logic_error("the load routine is not running");
-    FWDebugUtil::LogNote("AppLoad start time : {0}ms", load->ElapsedTicks());
+    if (const auto load = GameAppLoad::Instance())
+        FWDebugUtil::LogNote("AppLoad start time : {0}ms", load->ElapsedTicks());
 }
 
 } // namespace

@@ -51,19 +51,21 @@ TEST_F(GameAppLoadTest, ScriptsWaitForTheLoadsTheyPost) {
     options.appFolder = content.PackOverSample();
     StartWith(R"(
         counts = {Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_PostRequest({}),
-                  Morvid.AppLoad_PostRequest({"test/b"})}
+                  Morvid.AppLoad_PostRequest("test/b"), Morvid.AppLoad_PostRequest({"test/b"})}
         early = {Morvid.AppLoad_WaitRequest(0), Morvid.AppLoad_WaitRequest(1)}
         Morvid.AppLoad_SetTicker(function()
             tooMany = Morvid.AppLoad_WaitRequest(3)
             return Morvid.AppLoad_WaitRequest(2)
         end))");
-    EXPECT_EQ(RunLua("return appload.counts, appload.early, appload.tooMany"), "{1, 0, 2}, {true, false}, false");
+    EXPECT_EQ(RunLua("return appload.counts, appload.early, appload.tooMany"), "{1, 0, 0, 2}, {true, false}, false");
     EXPECT_TRUE(AssetBundleManager::GetAsset("test/a"));
 
     EXPECT_EQ(RunLua(R"(Morvid.AppLoad_SetTicker(5)
+                        Morvid.AppLoad_SetStarted(false)
                         return Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_WaitRequest(9),
                                Morvid.Check(Morvid.AppLoad_GetInstance()))"),
               "0, true, true");
+    EXPECT_FALSE(GameGlobal::Current().IsAppStarted);
 }
 
 TEST_F(GameAppLoadTest, ScriptsMayMarkTheStartEarly) {

@@ -8,6 +8,12 @@ void LuaToGameFunc::Register() {
     const auto scope = LuaRgsHelper::RgsM("Morvid");
     AddModuleFunctions();
     AddTimerFunctions();
+    AddFileFunctions();
+    AddDeviceFunctions();
+    AddSceneFunctions();
+    AddAssetFunctions();
+    AddLogFunctions();
+    AddSoundFunctions();
     AddConsoleFunctions();
     AddAdFunctions();
     AddAnalyticsFunctions();

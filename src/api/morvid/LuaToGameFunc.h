@@ -12,6 +12,12 @@ private:
     static void AddModuleFunctions();
     // Timers, global events, clocks and the pacing of the collector.
     static void AddTimerFunctions();
+    static void AddFileFunctions();
+    static void AddDeviceFunctions();
+    static void AddSceneFunctions();
+    static void AddAssetFunctions();
+    static void AddLogFunctions();
+    static void AddSoundFunctions();
     // The developer console.
     static void AddConsoleFunctions();
     static void AddAdFunctions();

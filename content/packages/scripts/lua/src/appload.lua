@@ -4,6 +4,7 @@
 local PRELOAD = {}
 
 function Load()
+    Morvid.PoolManager_LoadData()
     local count = Morvid.AppLoad_PostRequest(PRELOAD)
     Morvid.AppLoad_SetTicker(function()
         return Morvid.AppLoad_WaitRequest(count) and Morvid.MB.LoadCheck()
