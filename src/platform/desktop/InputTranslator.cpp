@@ -35,6 +35,12 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         return Key::Return;
     case SDLK_APPLICATION:
         return Key::Menu;
+    case SDLK_HOME:
+        return Key::LineStart;
+    case SDLK_END:
+        return Key::LineEnd;
+    case SDLK_AC_HOME:
+        return Key::Home;
     case SDLK_AC_BACK:
         return Key::Escape;
     default:

@@ -26,8 +26,10 @@ enum class Key : std::uint8_t {
     Right,
     Up,
     Down,
+    LineStart,
+    LineEnd,
+    // These two, and Escape for "back", are a phone's system keys.
     Home,
-    End,
     Menu,
 };
 

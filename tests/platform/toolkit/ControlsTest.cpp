@@ -121,7 +121,7 @@ TEST_F(ControlsTest, AnInputFieldIsEditedWhileSelected) {
     PressKey(Key::Backspace);
     TypeText("12345");
     EXPECT_EQ(field.Label()->Text(), "a123c");
-    PressKey(Key::Home);
+    PressKey(Key::LineStart);
     PressKey(Key::Backspace);
     PressKey(Key::Delete);
     PressKey(Key::Return);

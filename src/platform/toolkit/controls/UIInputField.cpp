@@ -82,9 +82,9 @@ void UIInputField::OnKey(Key key) {
         return MoveCaret(before);
     case Key::Right:
         return MoveCaret(after);
-    case Key::Home:
+    case Key::LineStart:
         return MoveCaret(0);
-    case Key::End:
+    case Key::LineEnd:
         return MoveCaret(length);
     default:
         return;
