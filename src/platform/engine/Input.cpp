@@ -19,8 +19,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
         {"backspace", Key::Backspace}, {"tab", Key::Tab},     {"return", Key::Return},
         {"escape", Key::Escape},       {"space", Key::Space}, {"delete", Key::Delete},
         {"left", Key::Left},           {"right", Key::Right}, {"up", Key::Up},
-        {"down", Key::Down},           {"home", Key::Home},   {"line-start", Key::LineStart}, {"line-end", Key::LineEnd},
-        {"menu", Key::Menu},
+        {"down", Key::Down},           {"home", Key::Home},   {"line-start", Key::LineStart},
+        {"line-end", Key::LineEnd},    {"menu", Key::Menu},
     };
     if (name.size() == 1 && (IsDigit(name[0]) || ToLower(name[0]) != ToUpper(name[0])))
         return Key(ToLower(name[0]));

@@ -19,7 +19,10 @@ constexpr double kTolerance = 1e-9;
 
 } // namespace
 
-Time::Time(ClockKind kind) : mKind(kind) {}
+Time::Time(ClockKind kind) : mKind(kind) {
+    // So that in every stepped run the seconds turn over in the same frames.
+    mWallStart = std::chrono::floor<std::chrono::seconds>(mWallStart);
+}
 
 double Time::SinceStart() {
     const Time& time = Current();
