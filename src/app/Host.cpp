@@ -31,6 +31,7 @@
 #include "ui/audio/AudioSourceMgr.h"
 #include "ui/frames/GlueScreen.h"
 #include "ui/frames/R2UI2DParent.h"
+#include "ui/images/VexaHttpTexture.h"
 #include "ui/images/VexaShaderMgr.h"
 #include "ui/scenes/SceneLoad.h"
 #include "ui/touch/TouchInputProvider.h"
@@ -99,6 +100,7 @@ struct Host::Services {
     LuaToAddonMgr scripts{HostLibraries()};
     TableServices tables;
     TouchInputProvider::Registry touchHandlers;
+    VexaHttpTexture::Queue fileTextures;
 
     R2UI2DParent frames{qz_gameware::GetCurTime};
     GlueScreen::Settings glue;

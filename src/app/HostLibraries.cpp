@@ -6,7 +6,9 @@
 #include "puzzle/LuaToPuzzle.h"
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
+#include "ui/bindings/LuaToControls.h"
 #include "ui/bindings/LuaToVexa.h"
+#include "ui/bindings/LuaToWidgets.h"
 
 namespace peldram {
 
@@ -20,6 +22,15 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
         LuaToCString::Register,
         LuaToMB::Register,
         LuaToFrame::Register,
+        LuaToFontString::Register,
+        LuaToSlider::Register,
+        LuaToTexture::Register,
+        LuaToInputField::Register,
+        LuaToButton::Register,
+        LuaToDragDropItem::Register,
+        LuaToCheckButton::Register,
+        LuaToVexaLazyTexture::Register,
+        LuaToHttpTexture::Register,
         LuaToPuzzle::RegisterWordPuzzle,
         LuaToPuzzle::RegisterWordGlobal,
         LuaToPuzzle::RegisterWordCreator,

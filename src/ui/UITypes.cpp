@@ -1,12 +1,17 @@
 #include "ui/UITypes.h"
 
+#include "ui/GameIndexComponent.h"
 #include "ui/effects/SortedBehavior.h"
 #include "ui/frames/GlueScreen.h"
 #include "ui/frames/LuaCSFrame.h"
+#include "ui/images/CurvedLine.h"
+#include "ui/images/TPSpriteAtlas.h"
 #include "ui/images/VexaFlowTexture.h"
+#include "ui/images/VexaHttpTexture.h"
 #include "ui/images/VexaLazyTexture.h"
 #include "ui/input/DragDropItem.h"
 #include "ui/input/DragDropRoot.h"
+#include "ui/input/VexaScriptListener.h"
 #include "ui/layout/ConstraintSticker.h"
 #include "ui/layout/R7UIGrid.h"
 #include "ui/layout/Stickers.h"
@@ -21,7 +26,8 @@ namespace peldram {
 
 void RegisterUITypes() {
     TypeRegistry::Add<GlueScreen, LuaCSFrame, SortedBehavior>();
-    TypeRegistry::Add<VexaFlowTexture, VexaLazyTexture>();
+    TypeRegistry::Add<CurvedLine, TPSpriteAtlas, VexaFlowTexture, VexaHttpTexture, VexaLazyTexture>();
+    TypeRegistry::Add<GameIndexComponent, VexaScriptListener>();
     TypeRegistry::Add<DragDropContainer, DragDropItem, DragDropRoot, DragDropSurface, InteractableComponent>();
     TypeRegistry::Add<StretchedSticker, ResizeBoxSticker, DelegateSticker, ConstraintSticker, VexaPhotoFill,
                       VexaPhotoTack>();

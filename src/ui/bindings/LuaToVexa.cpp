@@ -4,6 +4,7 @@
 #include "platform/toolkit/drawing/UIWidget.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "script/LuaRgsHelper.h"
+#include "ui/bindings/LuaToScriptObject.h"
 #include "ui/effects/ScreenSnapshot.h"
 #include "ui/effects/SortedBehavior.h"
 #include "ui/frames/LuaCSFrame.h"
@@ -155,8 +156,7 @@ void LuaToFrame::Register() {
     FunctionX("UnregisterEvent",
               {2, "Usage: UnregisterEvent(\"event\")", "invalid arguments to method: Frame:UnregisterEvent"},
               [](LuaCSFrame& frame, const std::string& name) { R2UI2DParent::RemoveEventAndFrame(name, frame); });
-    FunctionX("GetName", {1, "Usage: GetName()", "invalid self to method: LuaToScriptObject:GetName"},
-              [](GameObject& object) { return object.Name(); });
+    FunctionX("GetName", LuaToScriptObject::GetName);
     FunctionX("GetFrameStrata", {.badSelf = "invalid arguments to method: Frame:GetFrameStrata"}, GetFrameStrata);
     FunctionX("SetFrameStrata",
               {2, "Usage: SetFrameStrata(\"Strata\")", "invalid arguments to method: Frame:SetFrameStrata"},

@@ -9,7 +9,7 @@
 namespace peldram {
 
 const Type& DragDropItem::StaticType() {
-    static const Type type = Describe<DragDropItem, Component>("DragDropItem")
+    static const Type type = Describe<DragDropItem, InteractableComponent>("DragDropItem")
                                  .With("smoothDragStart", &DragDropItem::smoothDragStart)
                                  .Build();
     return type;

@@ -1,0 +1,35 @@
+// The script classes of the things that a player operates: "Button", "CheckButton", "InputField", "Slider" and
+// "DragDropItem".
+#pragma once
+
+struct lua_State;
+
+namespace peldram {
+
+struct LuaToButton {
+    static void Register();
+};
+
+struct LuaToCheckButton {
+    static void Register();
+};
+
+struct LuaToInputField {
+    static void Register();
+};
+
+struct LuaToSlider {
+    static void Register();
+};
+
+struct LuaToDragDropItem {
+    static void Register();
+};
+
+// Switches the collider of any object, for the classes that have no switch of their own.
+struct LuaToInteractable {
+    static int Enable(lua_State* L);
+    static int Disable(lua_State* L);
+};
+
+} // namespace peldram
