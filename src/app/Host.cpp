@@ -1,5 +1,6 @@
 #include "app/Host.h"
 
+#include "api/objects/LuaToGameObject.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HostLibraries.h"
@@ -125,6 +126,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterScriptTypes();
     RegisterUITypes();
     RegisterPuzzleTypes();
+    RegisterApiTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

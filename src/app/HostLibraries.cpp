@@ -2,6 +2,7 @@
 
 #include "api/morvid/LuaToGameFunc.h"
 #include "api/morvid/LuaToMorvid.h"
+#include "api/objects/LuaToGameObject.h"
 #include "app/LuaToAppLoad.h"
 #include "puzzle/LuaToPuzzle.h"
 #include "script/strings/LuaToCString.h"
@@ -16,6 +17,7 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
     // clang-format off
     return {
         LuaToVexa::Register,
+        LuaToGameObject::Register,
         LuaToMorvid::Register,
         LuaToGameFunc::Register,
         LuaToAppLoad::Register,

@@ -119,7 +119,7 @@ TEST_F(MorvidTest, LogLinesAreFormattedOnlyWithValues) {
         {"'plain', 1", "plain"},
         {"'{0}/{1}/{2}/{3:F1}/{{', nil, true, 3, 0.25 + 1", "(nil)/True/3/1.3/{"},
         {"'{0}{1}', setmetatable({}, {__tostring = function() Morvid.Log('in {0}', 1) return 'a' end}), 'b'", "ab"},
-        {"'{0}', door", Run("return door")}};
+        {"'{0}', door", "door (CorvaneEngine.GameObject)"}};
     for (const Case& each : cases) {
         Run("Morvid.LogError(" + each.lua + ")");
         EXPECT_THAT(log.TakeErrors(), ElementsAre("[LUA]" + each.expected)) << each.lua;
