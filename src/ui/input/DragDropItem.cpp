@@ -61,10 +61,8 @@ void DragDropItem::OnPress(bool pressed) {
     // A second finger that comes or goes must not strand the item in the middle of a drag.
     if (UICamera::CurrentPointer()->IsOtherButton() || (mIsDragging && !IsDraggingPointer()))
         return;
-    if (pressed && !mPressed) {
-        mLastPos = UICamera::LastHitPoint();
-        mPlane = {transform().TransformDirection({0, 0, -1}), mLastPos};
-    }
+    if (pressed && !mPressed)
+        mPlane = {transform().TransformDirection({0, 0, -1}), UICamera::LastHitPoint()};
     mPressed = pressed;
     mDragID.reset();
     StopDragging(nullptr);
@@ -76,6 +74,8 @@ void DragDropItem::OnDragStart() {
         return;
     mDragID = pointer.id;
     mDragStartOffset = smoothDragStart ? pointer.totalDelta : Vector2(0);
+    // From where this pointer was pressed, which need not be the one that came first.
+    mLastPos = PointOnPlane(pointer.position - pointer.totalDelta).value_or(mPlane.point);
     StartDragging();
 }
 
@@ -84,15 +84,9 @@ void DragDropItem::OnDrag(Vector2 /*delta*/) {
         return;
     Pointer& pointer = *UICamera::CurrentPointer();
     pointer.clickNotification = ClickNotification::None;
-    const Handle<Camera> camera = UICamera::CurrentCamera();
-    if (!mIsDragging || !camera)
-        return;
-
-    const Ray ray = camera->ScreenPointToRay(pointer.position - mDragStartOffset);
-    if (const std::optional<float> distance = mPlane.Raycast(ray)) {
-        const Vector3 point = ray.GetPoint(*distance);
-        transform().SetPosition(transform().Position() + point - std::exchange(mLastPos, point));
-    }
+    const std::optional<Vector3> point = PointOnPlane(pointer.position - mDragStartOffset);
+    if (mIsDragging && point)
+        transform().SetPosition(transform().Position() + (*point - std::exchange(mLastPos, *point)));
 }
 
 void DragDropItem::OnDragEnd() {
@@ -118,6 +112,15 @@ void DragDropItem::OnDestroyed() {
 
 bool DragDropItem::IsDraggingPointer() const {
     return mDragID == UICamera::CurrentPointer()->id;
+}
+
+std::optional<Vector3> DragDropItem::PointOnPlane(Vector2 screen) const {
+    const Handle<Camera> camera = UICamera::CurrentCamera();
+    if (!camera)
+        return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const std::optional<float> distance = mPlane.Raycast(ray);
+    return distance ? std::optional(ray.GetPoint(*distance)) : std::nullopt;
 }
 
 void DragDropItem::StartDragging() {

@@ -47,6 +47,7 @@ private:
     void OnDestroyed() override;
 
     bool IsDraggingPointer() const;
+    std::optional<Vector3> PointOnPlane(Vector2 screen) const;
     void StartDragging();
     void GoHome();
 
