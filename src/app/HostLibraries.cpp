@@ -8,6 +8,7 @@
 #include "script/strings/LuaToCString.h"
 #include "tables/packed/LuaToMB.h"
 #include "ui/bindings/LuaToControls.h"
+#include "ui/bindings/LuaToScroll.h"
 #include "ui/bindings/LuaToVexa.h"
 #include "ui/bindings/LuaToWidgets.h"
 
@@ -31,6 +32,10 @@ std::vector<LuaToAddonMgr::HostLibrary> HostLibraries() {
         LuaToButton::Register,
         LuaToDragDropItem::Register,
         LuaToCheckButton::Register,
+        LuaToScrollSurface::Register,
+        LuaToScrollView::Register,
+        LuaToScrollObjects::Register,
+        LuaToScrollEndless::Register,
         LuaToVexaLazyTexture::Register,
         LuaToHttpTexture::Register,
         LuaToPuzzle::RegisterWordPuzzle,

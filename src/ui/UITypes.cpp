@@ -18,6 +18,7 @@
 #include "ui/layout/VexaLandscape.h"
 #include "ui/scroll/R7SVSettings.h"
 #include "ui/scroll/R7UIDragScrollView.h"
+#include "ui/scroll/R7UIScrollEndless.h"
 #include "ui/scroll/R7UIScrollObjects.h"
 #include "ui/scroll/ScrollSurface.h"
 #include "ui/scroll/SpringScroll.h"
@@ -33,7 +34,7 @@ void RegisterUITypes() {
                       VexaPhotoTack>();
     TypeRegistry::Add<VexaLandscape, VexaSasRefList, R7UIGrid>();
     TypeRegistry::Add<R7UIScrollView, R7UIDragScrollView, SpringScroll, R7SVSettings, R7UIScrollObjects,
-                      ScrollSurface>();
+                      R7UIScrollEndless, ScrollSurface>();
 }
 
 } // namespace peldram

@@ -55,7 +55,7 @@ void R7UIScrollObjects::ListCells() {
     mChildren.clear();
     for (int i = 0; i < transform().ChildCount(); ++i) {
         const GameObject& child = transform().GetChild(i).gameObject();
-        if (child.Tag() != "HideWithIn" && (!hideInactive || child.IsActiveInHierarchy()))
+        if (child.Tag() != kTailTag && (!hideInactive || child.IsActiveInHierarchy()))
             mChildren.emplace_back(child.transform());
     }
     if (sorted)
@@ -117,11 +117,6 @@ void R7UIScrollObjects::MoveTo(Vector3 position, bool isRestricted) {
     mScroll->InvalidateBounds();
     if (isRestricted)
         mScroll->RestrictWithinBounds(true);
-}
-
-void R7UIScrollObjects::RequireInit() const {
-    if (!mIsInitialized)
-        throw std::logic_error(Format("the list {0} needs Init first", Name()));
 }
 
 } // namespace peldram

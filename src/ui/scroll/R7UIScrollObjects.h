@@ -24,7 +24,7 @@ public:
     void RestrainScroll(int index);
     // Stacks the cells, each as high as its widgets, from where the first one is.
     void RepositionNow();
-    void SetDragSvGap(float momentumAmount) { mScroll->momentumAmount = momentumAmount; }
+    void SetDragSvGap(float momentumAmount) { RequireView().momentumAmount = momentumAmount; }
 
     R7UIScrollView::SideEffect Kind() const override { return R7UIScrollView::SideEffect::ScrollUpDown; }
     void OnDragScroll(Vector3 step) override;
@@ -45,12 +45,10 @@ private:
     void OnDestroyed() override;
 
     void OnDragStarted();
-    void RequireInit() const;
     void ListCells();
     void MoveTo(Vector3 position, bool isRestricted);
 
     std::vector<Handle<Transform>> mChildren;
-    bool mIsInitialized = false;
 };
 
 } // namespace peldram

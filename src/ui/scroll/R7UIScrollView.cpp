@@ -1,5 +1,6 @@
 #include "ui/scroll/R7UIScrollView.h"
 
+#include "core/Format.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Camera.h"
@@ -257,6 +258,18 @@ void R7UIScrollView::SpringDrag() {
 const Type& ScrollContent::StaticType() {
     static const Type type = Describe<ScrollContent, Component>("ScrollContent").Build();
     return type;
+}
+
+void ScrollContent::RequireInit() const {
+    if (!mIsInitialized)
+        throw std::logic_error(Format("the scroll content {0} needs Init first", Name()));
+}
+
+R7UIScrollView& ScrollContent::RequireView() const {
+    RequireInit();
+    if (!mScroll)
+        throw std::logic_error(Format("the scroll content {0} needs an R7UIScrollView above it", Name()));
+    return *mScroll;
 }
 
 void ScrollContent::BindToView() {

@@ -104,8 +104,13 @@ class ScrollContent : public Component {
 public:
     PELDRAM_TYPE
 
+    // Children with this tag move with the content but are none of its items.
+    static constexpr std::string_view kTailTag = "HideWithIn";
+
     // The nearest view on or above its object; null before it is initialised.
     Handle<R7UIScrollView> ScrollView() const { return mScroll; }
+    // The same, throwing where that is null.
+    R7UIScrollView& RequireView() const;
     void SaveBasePosition() { mBasedOnPos = transform().LocalPosition(); }
 
     virtual R7UIScrollView::SideEffect Kind() const = 0;
@@ -116,9 +121,11 @@ public:
 protected:
     // Notes the base position, finds the view and takes over its steps.
     void BindToView();
+    void RequireInit() const;
 
     Handle<R7UIScrollView> mScroll;
     Vector3 mBasedOnPos{};
+    bool mIsInitialized = false;
 };
 
 } // namespace peldram
