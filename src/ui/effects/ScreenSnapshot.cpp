@@ -1,10 +1,8 @@
 #include "ui/effects/ScreenSnapshot.h"
 
 #include "assets/AssetBundleUri.h"
-#include "core/Files.h"
 #include "core/Numbers.h"
 #include "core/ScopeExit.h"
-#include "core/Text.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/ImageCodec.h"
@@ -16,8 +14,6 @@
 
 namespace peldram {
 namespace {
-
-constexpr int kJpegQuality = 100;
 
 Handle<UIPanel> FindPanel(const GameObject& object) {
     if (const Handle<UIPanel> own = object.GetComponent<UIPanel>())
@@ -70,10 +66,7 @@ std::optional<Image> TakeSnapshot(GameObject& object, Camera& camera, bool isola
 
 void SaveSnapshot(const Image& image, const std::string& path, bool withAlpha) {
     const std::string file = path.starts_with('/') ? path : AssetBundleUri::Current().m_dir_root + path;
-    const ImageCodec& codec = ImageCodec::Current();
-    AssetBundleUri::VerifyFileDir(file);
-    ReplaceFile(file, EndsWithIgnoreCase(file, "jpg") ? codec.EncodeJpeg(image, kJpegQuality)
-                                                      : codec.EncodePng(image, withAlpha));
+    ImageCodec::Current().Save(image, file, withAlpha);
 }
 
 } // namespace peldram
