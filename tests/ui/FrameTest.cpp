@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "platform/activity/Activity.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/graphics/ImageCodec.h"
@@ -86,6 +87,13 @@ TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
                   {"a.Component.Hide(5)", "invalid arguments to method: Frame:Hide"}});
 }
 
+TEST_F(FrameTest, AHiddenFrameStaysHiddenWhenTheWindowGrows) {
+    Run("Pebla.CreateFrame('a', red)");
+    Screen::Resize(720, 1600);
+    RunFrames();
+    EXPECT_THAT(TakePicture().At(360, 800), IsColor(0x000000));
+}
+
 TEST_F(FrameTest, HandlersMayChangeWhoListens) {
     Run("for name in ('abcde'):gmatch('.') do Pebla.CreateFrame(name, red) end");
     Run("Pebla.a.Component:RegisterEvent('PING')");
@@ -125,6 +133,7 @@ TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {
 
     Time::Skip(10);
     ASSERT_TRUE(RunUntil([&] { return !old; }, 40));
+    EXPECT_EQ(Eval("Pebla.old, Pebla.shown ~= nil"), "nil, true");
     EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("newer"));
     RunSeconds(2);
     EXPECT_FALSE(R2UI2DParent::GetLuaCSFrame("newer"));

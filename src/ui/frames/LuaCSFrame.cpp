@@ -2,6 +2,7 @@
 
 #include "platform/engine/graphics/Camera.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/drawing/UIRoot.h"
 #include "ui/bindings/LuaToVexa.h"
 #include "ui/frames/R2UI2DParent.h"
@@ -12,6 +13,16 @@ namespace {
 constexpr int kHeightWithoutRoot = 640;
 // Far enough for any camera that may turn up later.
 constexpr float kFarPlaneWithoutCamera = 1000;
+
+float DepthInUnits(float halfHeights) {
+    const Handle<UIRoot> root = R2UI2DParent::GetVexaRoot();
+    return static_cast<float>(root ? root->ActiveHeight() : kHeightWithoutRoot) * halfHeights * 0.5f;
+}
+
+float HiddenDepth() {
+    const Handle<Camera> camera = R2UI2DParent::GetCamera();
+    return DepthInUnits((camera ? camera->farClipPlane : kFarPlaneWithoutCamera) + 1);
+}
 
 } // namespace
 
@@ -39,32 +50,37 @@ void LuaCSFrame::SetFrameLevel(int level) {
 }
 
 void LuaCSFrame::BringToFront(float value) {
-    PlaceAtDepth(value);
+    transform().SetLocalPosition({0, 0, DepthInUnits(value)});
     mDepthInBackground = false;
     FadeOutTime = kInFront;
 }
 
 void LuaCSFrame::BringToBack() {
-    const Handle<Camera> camera = R2UI2DParent::GetCamera();
-    PlaceAtDepth((camera ? camera->farClipPlane : kFarPlaneWithoutCamera) + 1);
+    transform().SetLocalPosition({0, 0, HiddenDepth()});
     mDepthInBackground = true;
     FadeOutTime = R2UI2DParent::Current().currentTime();
 }
 
-void LuaCSFrame::PlaceAtDepth(float value) {
-    const Handle<UIRoot> root = R2UI2DParent::GetVexaRoot();
-    const auto height = static_cast<float>(root ? root->ActiveHeight() : kHeightWithoutRoot);
-    transform().SetLocalPosition({0, 0, height * value * 0.5f});
+// A root that grows higher is scaled down, which would pull a hidden frame back in front of the far plane.
+void LuaCSFrame::StayBehindTheCamera() {
+    if (mDepthInBackground)
+        transform().SetLocalPosition({Vector2(transform().LocalPosition()), HiddenDepth()});
 }
 
 void LuaCSFrame::OnCreated() {
+    mScreenResized = Toolkit::OnScreenResize([this] { StayBehindTheCamera(); });
     Init();
     mStrata.emplace().Init(gameObject());
     CallOnLoadFunction();
 }
 
+void LuaCSFrame::OnDestroyed() {
+    mScreenResized = {};
+    LuaToVariables::OnDestroyed();
+}
+
 void LuaCSFrame::OnUnbinding() {
-    LuaToVexa::Unref(Name(), Self());
+    LuaToVexa::Unref(frameName, Self());
 }
 
 } // namespace peldram

@@ -2,6 +2,7 @@
 // so a hidden frame keeps running and keeps getting events.
 #pragma once
 
+#include "core/lists/CallbackList.h"
 #include "script/LuaToVariables.h"
 #include "ui/frames/FrameStrataInt.h"
 
@@ -30,15 +31,19 @@ public:
 
     // Whether the frame layer made it, rather than found it, the last time it was asked for.
     bool BeCreate = false;
+    // What the frame layer and the scripts' directory know it by, whatever its object is called later.
+    std::string frameName;
 
 private:
     static constexpr std::int32_t kInFront = std::numeric_limits<std::int32_t>::max();
 
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnUnbinding() override;
-    void PlaceAtDepth(float value);
+    void StayBehindTheCamera();
 
     std::optional<FrameStrataInt> mStrata;
+    Subscription mScreenResized;
     std::int32_t FadeOutTime = kInFront;
     bool mDepthInBackground = false;
 };

@@ -38,6 +38,7 @@ Handle<LuaCSFrame> R2UI2DParent::GetOrCreateFrame(const std::string& name, Handl
 
     // The module's OnLoad has run by now, and may have made a frame of this name itself.
     DestroyCSFrame(name);
+    frame->frameName = name;
     frame->BeCreate = true;
     frame->BringToBack();
     Current().childsCSFrame[name] = frame;
