@@ -1,5 +1,8 @@
+#include "support/Picture.h"
 #include "support/ScreenTest.h"
 #include "support/UIStage.h"
+#include "ui/frames/GlueScreen.h"
+#include "ui/scenes/SceneLoad.h"
 #include "ui/scroll/R7UIScrollEndless.h"
 #include "ui/scroll/ScrollSurface.h"
 
@@ -223,6 +226,91 @@ TEST_F(ScrollRingTest, AScriptSteersAList) {
     EXPECT_EQ(Eval("list:ConstrainOffset().y"), "40");
     Run("list:SetRestrictBounds(true)");
     EXPECT_EQ(content.LocalPosition().y, 100);
+}
+
+// A menu of 5,000 levels, five in view. A level opens a green dialog, which covers the screen until it is tapped.
+constexpr std::string_view kMenu = R"({
+  "components": {"UIPanel": {}, "LuaCSFrame": {"m_addon": "menu"}, "R7SVSettings": {"tabGo": "Levels/Ring"}},
+  "children": [{"name": "Levels", "components": {
+      "UIPanel": {"depth": 1, "clipping": "SoftClip", "clipRegion": [0, 0, 600, 800]},
+      "R7UIScrollView": {"side": "ScrollLoop", "scale": [0, 1, 0]}},
+    "children": [{"name": "Ring", "position": [0, 320], "components": {
+      "R7UIScrollEndless": {"side": "Vertical", "PrefabSurf": "@level", "spacing": 160, "SURFACE_NUM": 12}}}]}]})";
+
+constexpr std::string_view kLevel = R"({
+  "components": {"UIColorBox": {"size": [560, 150], "color": "#0000ff"}, "BoxCollider": {}, "R7UIDragScrollView": {},
+                 "ScrollSurface": {"m_addon": "level", "m_vars": [
+                   {"m_name": "u_title", "script": "FontString", "m_object": "Title"}]}},
+  "children": [{"name": "Title", "components": {"UILabel": {"fontSize": 60, "depth": 1}}}]})";
+
+constexpr std::string_view kDialog = R"({
+  "components": {"UIPanel": {}, "UIColorBox": {"size": [720, 1280], "color": "#00ff00"}, "BoxCollider": {},
+                 "LuaCSFrame": {"m_addon": "dialog"}}})";
+
+constexpr std::string_view kMenuModule = R"(
+    function OnLoad(self)
+        local ring = ScrollView.GetScrollEndless(self.gameObject)
+        ring:Init()
+        ring:SetCapacity(5000)
+        ring:RestrainScroll(41)
+    end
+)";
+
+constexpr std::string_view kLevelModule = R"(
+    function OnLoad(self)
+        self.gameObject:GO_SetScript("OnClick", function()
+            opened[#opened + 1] = self.u_title.text
+            Morvid.LoadAsset("dialog", function(template)
+                local dialog = Pebla.CreateFrame("dialog", template).Component
+                dialog:SetFrameStrata("DIALOG")
+                dialog:Show()
+            end)
+        end)
+    end
+    function OnScrollChanged(self) self.u_title.text = "Level " .. (self.Component.GO_index + 1) end
+)";
+
+constexpr std::string_view kDialogModule = R"(
+    function OnLoad(self) self.gameObject:GO_SetScript("OnClick", function() self.Component:Hide() end) end
+)";
+
+using LevelMenuTest = ScreenTest;
+
+TEST_F(LevelMenuTest, AScriptLoadsASceneWhoseListAPlayerScrollsAndPicksFrom) {
+    AddAsset("scenes/menu/index.json", R"({"GUI": {"files": ["canvas"]}})");
+    AddTemplate("scenes/menu/gui/canvas", kCanvas);
+    AddTemplate(std::string(GlueScreen::GxPREFAB), kMenu);
+    AddTemplate("level", kLevel);
+    AddTemplate("dialog", kDialog);
+    Install();
+    AddModule("menu", kMenuModule);
+    AddModule("level", kLevelModule);
+    AddModule("dialog", kDialogModule);
+    Gestures player(*this);
+
+    Run("opened = {} Morvid.LoadScene('menu', true)");
+    ASSERT_TRUE(RunUntil([] { return !SceneLoad::IsLoading(); }));
+    EXPECT_THAT(TakePicture().At(120, 640), IsColor(0x000000));
+    RunSeconds(1.3f);
+    EXPECT_THAT(TakePicture("levels").At(120, 640), IsColor(0x0000ff));
+
+    // The dialog keeps a drag from the list below it, and takes its end for a tap.
+    player.Tap(kMiddle);
+    EXPECT_THAT(TakePicture().At(120, 640), IsColor(0x00ff00));
+    player.Drag(kMiddle, {360, 1000});
+    player.Tap(kMiddle);
+    player.Tap(kMiddle);
+    EXPECT_EQ(Eval("opened"), "{'Level 44', 'Level 44'}");
+
+    // A flick opens nothing, and coasts on.
+    player.Drag({360, 300}, {360, 1000}, 4);
+    RunSeconds(3);
+    const Image picture = TakePicture("levels-scrolled");
+    const Rect rows = BoundsOf(picture, IsColor(0x0000ff));
+    EXPECT_GE(rows.y, 240);
+    EXPECT_NEAR(rows.height, 790, 12);
+    player.Tap({360, 570});
+    EXPECT_EQ(Eval("#opened, opened[3]"), "3, 'Level 55'");
 }
 
 } // namespace
