@@ -79,7 +79,7 @@ std::function<void()> GlobalTimer::TakeAction() {
 }
 
 void GlobalTimer::StepCollector() const {
-    if (lua_gc(LuaToAddonMgr::m_L, LUA_GCSTEP, luaGCStep))
+    if (LuaToAddonMgr::CollectGarbageStep(luaGCStep))
         Weak::Current().weakPush = 0;
 }
 

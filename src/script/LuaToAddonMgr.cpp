@@ -67,9 +67,13 @@ void RunModuleFile(const AddonStruct& module, const std::string& file) {
 LuaToAddonMgr::LuaToAddonMgr(std::vector<HostLibrary> libraries)
     : mLibraries(std::move(libraries)), mEvents(std::make_unique<LuaGlobalEvent>()) {}
 
-// Closing runs the scripts' finalizers, which may still call host functions.
 LuaToAddonMgr::~LuaToAddonMgr() {
-    mBaseState.reset();
+    DestroyRefIndex();
+}
+
+void LuaToAddonMgr::DestroyRefIndex() {
+    // In this order, because closing runs the scripts' finalizers, which may still call host functions.
+    Current().mBaseState.reset();
     m_L = nullptr;
 }
 
@@ -77,7 +81,7 @@ void LuaToAddonMgr::Init(GameObject& owner) {
     LuaToAddonMgr& self = Current();
     if (!self.mBaseState)
         self.Start();
-    else if (!self.mIsUnload)
+    else if (!self._isUnload)
         return;
     self.LoadCoreModule(owner);
 }
@@ -100,12 +104,16 @@ void LuaToAddonMgr::Start() {
     m_ref_G_metatable = LuaRef::Pop(m_L);
 
     InstallArrayClass(m_L);
+    InjectLibToLua();
+}
+
+void LuaToAddonMgr::InjectLibToLua() const {
     for (const HostLibrary registerLibrary : mLibraries)
         KeepingStack(m_L, registerLibrary);
 }
 
 void LuaToAddonMgr::LoadCoreModule(GameObject& owner) {
-    mIsUnload = false;
+    _isUnload = false;
     for (const AddonMetaData& entry : LuaToAddon::LoadModules()) {
         mAddons.erase(entry.m_Name);
         AddModule(entry);
@@ -120,7 +128,7 @@ void LuaToAddonMgr::LoadCoreModule(GameObject& owner) {
 
 void LuaToAddonMgr::Unload() {
     LuaToAddonMgr& self = Current();
-    self.mIsUnload = true;
+    self._isUnload = true;
     for (const auto& [name, module] : std::exchange(self.mAddons, {})) {
         if (!module->m_Ref_Module)
             continue;

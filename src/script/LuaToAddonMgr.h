@@ -64,7 +64,9 @@ public:
     static bool IsInit();
     // Forgets every module, and removes the globals that hold them.
     static void Unload();
-    static bool IsUnload() { return Current().mIsUnload; }
+    static bool IsUnload() { return Current()._isUnload; }
+    // Lets go of the state and of everything the host holds in it. Never from inside a script.
+    static void DestroyRefIndex();
 
     // What `require` reads: "lua/skiff/" and the name, with slashes for its dots.
     static std::optional<std::string> ReadLuaFile(std::string_view name);
@@ -100,6 +102,8 @@ public:
 
     // A full cycle of the collector. A finalizer that fails is logged.
     static void CollectGarbage();
+    // One step of that size, as safely. True when it has finished a cycle.
+    static bool CollectGarbageStep(int size);
     // In bytes; 0 before Init.
     static std::int64_t HeapSize();
 
@@ -116,6 +120,7 @@ public:
 
 private:
     void Start();
+    void InjectLibToLua() const;
     void LoadCoreModule(GameObject& owner);
     bool MakeModuleTable(AddonStruct& module);
 
@@ -129,7 +134,7 @@ private:
     LuaRef m_ref_G_metatable;
     std::map<std::string, Module, std::less<>> mAddons;
     int mRefAddonIndex = 0;
-    bool mIsUnload = false;
+    bool _isUnload = false;
 };
 
 } // namespace peldram

@@ -7,6 +7,26 @@ namespace peldram {
 
 using namespace LuaRgsHelper;
 
+namespace {
+
+// Runs lua_gc under protection, because it runs the scripts' finalizers.
+int RunCollector(lua_State* L, int what, int size) {
+    struct Run {
+        int what, size, result;
+    } run{what, size, 0};
+    const auto collect = [](lua_State* thread) {
+        Run& asked = *static_cast<Run*>(lua_touserdata(thread, 1));
+        asked.result = lua_gc(thread, asked.what, asked.size);
+        return 0;
+    };
+    const StackGuard guard(L);
+    if (lua_cpcall(L, collect, &run) != 0)
+        FWDebugUtil::LogError("failed call lua function : {0}", ErrorText(L));
+    return run.result;
+}
+
+} // namespace
+
 void AddonStruct::Call(std::string_view function, std::span<const HostValue> args) const {
     if (LuaToAddonMgr::CallCheck(*this, function))
         LuaToAddonMgr::CallFunction(args);
@@ -108,12 +128,12 @@ std::int64_t LuaToAddonMgr::HeapSize() {
 }
 
 void LuaToAddonMgr::CollectGarbage() {
-    if (!m_L)
-        return;
-    const StackGuard guard(m_L);
-    const auto collect = [](lua_State* L) { return lua_gc(L, LUA_GCCOLLECT, 0); };
-    if (lua_cpcall(m_L, collect, nullptr) != 0)
-        FWDebugUtil::LogError("failed call lua function : {0}", ErrorText(m_L));
+    if (m_L)
+        RunCollector(m_L, LUA_GCCOLLECT, 0);
+}
+
+bool LuaToAddonMgr::CollectGarbageStep(int size) {
+    return m_L && RunCollector(m_L, LUA_GCSTEP, size) != 0;
 }
 
 StackGuard LuaToAddonMgr::MakeGuard() {

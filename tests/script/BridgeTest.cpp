@@ -190,6 +190,7 @@ TEST_F(Bridge, ObjectsTypesAndFunctionsConvert) {
         AddEcho<Type>("type");
         AddEcho<LuaFunction>("fn");
         FunctionX("name", [](Transform* transform) { return transform ? transform->Name() : "none"; });
+        FunctionX("named", [](lua_State*) { return Put(GetVarObject(1, *Get<Type>(2))); });
         FunctionX("bytes", [](ByteArray* array) { return array ? array->bytes : "none"; });
     }
     SetGlobal("array", std::make_shared<ByteArray>("ab"));
@@ -201,6 +202,8 @@ TEST_F(Bridge, ObjectsTypesAndFunctionsConvert) {
         {"as.type('Door') == Door.GetClassType(), as.type(Door.GetClassType())", "true, Test.Door, true"},
         {"as.type('Test.Door')", "Test.Door, true"},
         {"as.type(5)", "nil, false"},
+        {"as.named(house, 'Door').width, as.name(as.named(door, 'GameObject'))", "1, 'House'"},
+        {"as.named(array, 'Door'), as.named(5, 'Door')", "nil, nil"},
         {"as.fn(nil)", "nil, false"},
         {"as.bytes(array), as.bytes(nil)", "'ab', 'none'"},
     });

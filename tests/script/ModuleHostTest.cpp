@@ -136,6 +136,18 @@ TEST_F(Modules, OnlyUnloadingLetsInitReadTheListAgain) {
     EXPECT_EQ(Eval("Morvid.LoadModule('late'), lua_core ~= nil"), "true, true");
 }
 
+TEST_F(Modules, FinalizersReachTheHostWhileTheStateCloses) {
+    Run("kept = newproxy(true) getmetatable(kept).__gc = function() Morvid.LogNote(string.merge('{0}!', 'bye')) end");
+    const LuaRef kept = GetGlobal<LuaRef>("kept");
+    LuaToAddonMgr::DestroyRefIndex();
+    EXPECT_EQ(log.Count("bye!"), 1);
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(LuaToAddonMgr::CallCheck("lua_core", "pairs"));
+
+    LuaToAddonMgr::Init(*GameApp::GetGameObject());
+    EXPECT_EQ(Eval("kept, lua_core ~= nil"), "nil, true");
+}
+
 TEST_F(Modules, TheWatcherRerunsAChangedModuleOnceItHasSettled) {
     AddModule("m", "version = 1");
     Run("Morvid.LoadModule('m')");
@@ -273,6 +285,13 @@ TEST_F(Timers, TheCollectorIsPacedByPushedObjects) {
     EXPECT_LT(LuaState::From(State()).Translator().Count(), 10);
     RunFrames();
     EXPECT_EQ(log.Count("Weak force GC diff"), steps);
+}
+
+TEST_F(Timers, AFinalizerThatFailsInAPacedStepIsLogged) {
+    PushObjects(1001);
+    Run("collectgarbage() getmetatable(newproxy(true)).__gc = function() error('boom') end");
+    EXPECT_TRUE(RunUntil([] { return Weak::Current().weakPush == 0; }));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("failed call lua function : "), HasSubstr("boom"))));
 }
 
 TEST_F(Timers, AQueuesCleanUpRunsWhenItsObjectIsDestroyedButNotAtExit) {

@@ -47,6 +47,7 @@ TEST_F(StringLibrary, BuffersKeepTheTostringTheyStartedWith) {
 }
 
 TEST_F(StringLibrary, HostTextsCountUtf16Units) {
+    SetGlobal("object", GameObject::Create("Board"));
     ExpectValues({
         {"string.Length('三个字'), string.Length('a😀')", "3, 3"},
         {"string.Substring('a三个字', 2), string.Substring('😀三个', 2, 1), string.Substring('ab', 2)",
@@ -56,6 +57,7 @@ TEST_F(StringLibrary, HostTextsCountUtf16Units) {
         {R"(string.Trim('\t　x \n', ''), string.Trim('   '))", "'x', ''"},
         {"string.replace('aaa.Aa', 'aa', true), string.replace(1.5, '.', ',')", "'Truea.Aa', '1,5'"},
         {"string.CSFormat('{1,3}|{0,-3:D5}|{{{2}}}', 7, '字', false)", "'  字|7  |{False}'"},
+        {"string.CSFormat('{0}', object):match('^Board %b()$') ~= nil", "true"},
         {"string.CSFormat('{0} {')", "'{0} {'"},
         {"string.CSFormat('{0}', setmetatable({}, {__tostring = function() return 'T' end}))", "'T'"},
         {"string.ByteArrayToTable(string.ToByteArray('aé'))", "{97, 195, 169}"},
@@ -119,6 +121,18 @@ TEST_F(StringLibrary, MergesNumberedPlaceholders) {
                                          {"{0:D9000}{0:D4294967297}", "10 : bad arg format"}})
         ExpectErrors({{Format("string.merge('{0}', 1)", pattern), Format("...string.merge error {0}", error)}});
     EXPECT_EQ(NativeMemory::InfoOf(NativeMemoryType::StringMerge).count, 0);
+}
+
+TEST_F(StringLibrary, AFinalizerMayMergeWhileMergeRuns) {
+    Run(R"(local numbers, pattern = {}, {}
+           for i = 1, 50000 do numbers[i], pattern[i] = i + 0.5, string.format('{%d}', i - 1) end
+           pattern = table.concat(pattern)
+           collectgarbage('setpause', 100)
+           collectgarbage()
+           getmetatable(newproxy(true)).__gc = function() inner = string.merge('<{0}>', 'inner') end
+           outer = string.merge(pattern, numbers)
+           ranInside, expected = inner, table.concat(numbers))");
+    ExpectValues({{"ranInside, outer == expected", "'<inner>', true"}});
 }
 
 TEST_F(StringLibrary, LoadsConstantsWholeOrNotAtAll) {

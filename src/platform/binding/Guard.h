@@ -71,16 +71,4 @@ auto KeepingStack(lua_State* L, Body&& body) {
     return KeepingStack(L, lua_gettop(L), body);
 }
 
-// A StackGuard around `body` that also restores the height when the body throws a host exception.
-template <class Body>
-decltype(auto) KeepStack(lua_State* L, Body&& body) {
-    const StackGuard guard(L);
-    try {
-        return body();
-    } catch (const std::exception&) {
-        lua_settop(L, guard.Top());
-        throw;
-    }
-}
-
 } // namespace peldram

@@ -175,6 +175,17 @@ HostValue GetVarObject(int index) {
     }
 }
 
+HostValue GetVarObject(int index, const Type& type) {
+    Object* related = nullptr;
+    if (&type == &GameObject::StaticType())
+        related = GetGameObject(index);
+    else if (type.DerivesFrom(Component::StaticType()))
+        related = GetComponent(index, type);
+    if (related)
+        return Handle<Object>(related);
+    return IsType(index, type) ? GetVarObject(index) : HostValue();
+}
+
 void PutVarObject(const HostValue& value) {
     std::visit(
         []<class T>(const T& held) {

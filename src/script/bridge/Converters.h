@@ -96,6 +96,8 @@ void PutEnum(int value, EnumMembers members);
 
 // The value in its natural host form: every number is a double, and a table is nil.
 HostValue GetVarObject(int index);
+// What Get would find for a class that is known only at run time, and nil for an object of another class.
+HostValue GetVarObject(int index, const Type& type);
 void PutVarObject(const HostValue& value);
 
 // Has Get, Put and Check; and SafeGet, where Get can report a failure.

@@ -35,14 +35,8 @@ void PushTextFunction(lua_State* L) {
     lua_setfield(L, LUA_REGISTRYINDEX, kKey);
 }
 
-} // namespace
-
-RgsModule::RgsModule(std::string_view name) : mGuard(State()) {
-    PushModule(name);
-}
-
-RgsObject::RgsObject(std::string_view name, const Type& type, const Type* base) : mGuard(State()) {
-    lua_State* L = State();
+// Pushes the class table, and above it the metatable that holds the members.
+void PushObjectMetatable(lua_State* L, std::string_view name, const Type& type, const Type* base) {
     PushModule(name);
     if (!lua_getmetatable(L, -1)) {
         CreateMetatable(L, type, base);
@@ -51,6 +45,16 @@ RgsObject::RgsObject(std::string_view name, const Type& type, const Type* base) 
     Put("__tostring");
     PushTextFunction(L);
     lua_rawset(L, -3);
+}
+
+} // namespace
+
+RgsModule::RgsModule(std::string_view name) : mGuard(State()) {
+    PushModule(name);
+}
+
+RgsObject::RgsObject(std::string_view name, const Type& type, const Type* base) : mGuard(State()) {
+    PushObjectMetatable(State(), name, type, base);
 }
 
 void PushModule(std::string_view name) {

@@ -114,32 +114,32 @@ private:
 
 class StatementParser {
 public:
-    explicit StatementParser(std::vector<TokenData> tokens) : mTokens(std::move(tokens)) {}
+    explicit StatementParser(std::vector<TokenData> tokens) : m_TokenData(std::move(tokens)) {}
 
     LuaRgsXCode::Values ReadAll() {
         while (!At(TokenType::None)) {
             if (Take(TokenType::Define))
-                ReadValue(Expect(TokenType::Name, "missing token.").name, TokenType::Define);
+                Token_InsertValue(Expect(TokenType::Name, "missing token.").name, TokenType::Define);
             else if (Take(TokenType::Enum))
                 ReadEnum();
             else
                 Fail("bad token.");
         }
-        return std::move(mValues);
+        return std::move(m_kValues);
     }
 
 private:
     void ReadEnum() {
         Take(TokenType::Name);
         Expect(TokenType::LCurly, "missing token.");
-        mEnumValue = 0;
+        m_EnumValue = 0;
         while (!Take(TokenType::RCurly)) {
             const std::string_view name = Expect(TokenType::Name, "bad enum value name.").name;
             if (Take(TokenType::Eq)) {
-                ReadValue(name, TokenType::Enum);
+                Token_InsertValue(name, TokenType::Enum);
             } else if (Take(TokenType::Comma) || At(TokenType::RCurly)) {
                 RequireNew(name);
-                Store(name, mEnumValue);
+                Store(name, m_EnumValue);
             } else {
                 Fail("bad enum");
             }
@@ -147,7 +147,7 @@ private:
         Expect(TokenType::Semi, "missing token.");
     }
 
-    void ReadValue(std::string_view name, TokenType statement) {
+    void Token_InsertValue(std::string_view name, TokenType statement) {
         RequireNew(name);
         double sum = 0;
         do
@@ -161,26 +161,26 @@ private:
         const double sign = !Take(TokenType::Add) && Take(TokenType::Sub) ? -1 : 1;
         if (const TokenData* number = Take(TokenType::Digit))
             return sign * number->value;
-        const auto earlier = mValues.find(Expect(TokenType::Name, "bad value token.").name);
-        if (earlier == mValues.end())
+        const auto earlier = m_kValues.find(Expect(TokenType::Name, "bad value token.").name);
+        if (earlier == m_kValues.end())
             Fail("bad value token.");
         return sign * earlier->second;
     }
 
     void RequireNew(std::string_view name) const {
-        if (mValues.contains(name))
+        if (m_kValues.contains(name))
             Fail("dup name.");
     }
 
     void Store(std::string_view name, double value) {
         Take(TokenType::Comma);
-        mValues.emplace(name, value);
-        mEnumValue = value + 1;
+        m_kValues.emplace(name, value);
+        m_EnumValue = value + 1;
     }
 
     // The last token is None and is never taken, so there is always a current one.
-    bool At(TokenType type) const { return mTokens[mPosition].type == type; }
-    const TokenData* Take(TokenType type) { return At(type) ? &mTokens[mPosition++] : nullptr; }
+    bool At(TokenType type) const { return m_TokenData[m_TokenPos].type == type; }
+    const TokenData* Take(TokenType type) { return At(type) ? &m_TokenData[m_TokenPos++] : nullptr; }
 
     const TokenData& Expect(TokenType type, const char* otherwise) {
         const TokenData* token = Take(type);
@@ -189,10 +189,10 @@ private:
         return *token;
     }
 
-    std::vector<TokenData> mTokens;
-    std::size_t mPosition = 0;
-    double mEnumValue = 0;
-    LuaRgsXCode::Values mValues;
+    std::vector<TokenData> m_TokenData;
+    std::size_t m_TokenPos = 0;
+    double m_EnumValue = 0;
+    LuaRgsXCode::Values m_kValues;
 };
 
 } // namespace

@@ -178,6 +178,8 @@ std::string ReadText(lua_State* L, int index) {
     case LUA_TBOOLEAN:
         return FormatValue(Get<bool>(index));
     default:
+        if (const HostObject object = Weak::GetObject(index))
+            return object.ToString();
         const StackGuard guard(L);
         lua_getglobal(L, "tostring");
         lua_pushvalue(L, index);
