@@ -33,6 +33,12 @@ void mb_autoname_sp::init() {
         self.m_na = getstr_noencrypt(uri);
 }
 
+std::string mb_autoname_sp::getpath(const std::string& file) {
+    if (k_autoname_local.empty())
+        k_autoname_local = "en";
+    return k_autoname_local + "/" + file;
+}
+
 const Excel::Table* mb_autoname_sp::Names() {
     const mb_autoname_sp& self = Current();
     if (!self.mInitialised)

@@ -14,11 +14,11 @@ public:
     // The table, loaded on first use; null when there is none.
     static const Excel::Table* Names();
 
-    // The folder of the name language.
-    std::string k_autoname_local = "en";
+    // The folder of the name language; "en" unless one is chosen.
+    std::string k_autoname_local;
 
 private:
-    std::string getpath(const std::string& file) const { return k_autoname_local + "/" + file; }
+    std::string getpath(const std::string& file);
 
     std::optional<Excel::Table> m_na;
     bool mInitialised = false;

@@ -203,5 +203,18 @@ TEST_F(PackedTables, LoadSharesArraysUntilClear) {
     ExpectValues({{"MB.Load('mb/json/t').a, #MB.Load('mb/json/t').a", "{'read#ahead'}, 2"}});
 }
 
+TEST_F(PackedTables, AFinalizerMayClearWhileLoadRuns) {
+    AddFile("mb/json/t.json", R"({"fields":[{"name":"a","type":"int[]"},{"name":"b","type":"int[]"}],"files":["t"]})");
+    std::string text = "title";
+    for (int row = 1; row <= 20'000; ++row)
+        text += Format("\n{0}#0\t{0}#0", row);
+    AddFile("mb/t.txt", text);
+    Run(R"(collectgarbage()
+           getmetatable(newproxy(true)).__gc = function() cleared = true MB.Clear() end
+           fields = MB.Load('mb/json/t')
+           ranInside = cleared)");
+    ExpectValues({{"ranInside, fields.a[20000][0], fields.a[20000] == fields.b[20000]", "true, 20000, true"}});
+}
+
 } // namespace
 } // namespace peldram

@@ -89,6 +89,7 @@ TEST_F(TableContent, EachTableGoesToWhoeverUsesIt) {
     EXPECT_EQ(GameDefine::GetString(502), "a\"b\n");
     EXPECT_EQ(*mb_data_sound_list::Find(502)->path, "a\"b\n");
     EXPECT_EQ(GameDefine::Current().golddaily, 25);
+    EXPECT_EQ(MBLoadAssistor::LoadAsset("mb/more")->bytes(), "title\n503\t25");
     ExpectValues({
         {"_PreloadMB.define[3], #_PreloadMB.define[2], _PreloadMB.sound_list", "2, 2, nil"},
         {R"(_PreloadMB.scripts[1].value[1] == 'a"b\n', _PreloadMB.define[1].value[2])", "true, '25'"},
@@ -131,6 +132,10 @@ TEST_F(TableContent, AnUnreadableListEndsTheLoad) {
         MBLoader::LoadAll();
         EXPECT_THAT(log.TakeErrors(), ElementsAre("[MBLoadAssistor] failed load index_list"));
     }
+    Add("mb/json/index_list.json", "");
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("failed load table : mb/json/index_list\n"),
+                                              "[MBLoadAssistor] failed load index_list"));
 }
 
 TEST_F(TableContent, ALongListIsReadAheadInStepsWhileScriptsWait) {
@@ -229,6 +234,8 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
     Add("l10n-stable/zh_cn/text/help.txt", "tip\t提示\nbare");
     Add("l10n-stable/en_us/text/ui.txt", "ok\tOK");
     Add("l10n-stable/en_us/text/own.txt", "key\ttext");
+    Add("l10n-stable/zh_cn/text/menu.txt", "tea\t茶");
+    Add("l10n-stable/en_us/text/menu.txt", "tea\tth\xE9 noir");
     Add("l10n-stable/en_us/file/art/logo.wide.txt", "");
     Add("l10n-stable/en_us/file/assets/a.b.txt", "");
     Restart();
@@ -238,13 +245,15 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
                                    {"ui.none", "ui.none"},
                                    {"ok", "ok"},
                                    {".ok", ".ok"},
+                                   {"menu.tea", "茶"},
                                    {"own.key", "own.key"},
                                    {"own.again", "own.again"}})
         EXPECT_EQ(MBLocalization::Find(id), text);
     EXPECT_EQ(ScriptTexts("ui"), "{ok='OK'}");
     EXPECT_EQ(ScriptTexts("help"), "{bare='', tip='提示'}");
     EXPECT_EQ(ScriptTexts("none"), "failed");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("failed load gui text file l10n-stable/zh_cn/text/own",
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("l10n-stable/en_us/text/menu is not valid UTF-8",
+                                              "failed load gui text file l10n-stable/zh_cn/text/own",
                                               "failed load ui lua text file l10n-stable/zh_cn/text/none"));
     EXPECT_EQ(MBLocalization::MakeLangAssetUri("Art/Logo"), "l10n-stable/en_us/file/art/logo.wide");
     EXPECT_EQ(MBLocalization::MakeLangAssetUri("Assets/a.b"), "l10n-stable/en_us/file/assets/a.b");

@@ -86,20 +86,20 @@ void MBContext::LoadRows(const MBInfo& info, const Excel::RawTable& table) {
     } catch (const std::exception& e) {
         FWDebugUtil::LogError("MB err : {0}", e.what());
     }
-    mMapping.clear();
+    mapping.clear();
     mRawLine = {};
 }
 
 void MBContext::Mapping(const std::vector<std::string>& names, const Excel::FieldSet& fields) {
     for (const std::string& name : names) {
-        auto& columns = mMapping.emplace_back();
+        auto& columns = mapping.emplace_back();
         if (const auto found = fields.NameFields.find(name); found != fields.NameFields.end())
             columns = found->second;
     }
 }
 
 std::span<const Excel::Field> MBContext::Columns(std::size_t m) const {
-    return m < mMapping.size() ? mMapping[m] : std::span<const Excel::Field>();
+    return m < mapping.size() ? mapping[m] : std::span<const Excel::Field>();
 }
 
 std::string_view MBContext::GetData(std::size_t m) const {

@@ -77,7 +77,7 @@ private:
 
     Mode mMode;
     // For each name that the row loader asks for, the columns that carry it.
-    std::vector<std::span<const Excel::Field>> mMapping;
+    std::vector<std::span<const Excel::Field>> mapping;
     Excel::RawLine mRawLine;
 
     Cache<std::string> mStringCache{"string", 15000};

@@ -16,6 +16,26 @@ namespace {
 constexpr std::size_t kPostsPerStep = 9;
 constexpr std::size_t kMaxTablesAhead = 40;
 
+// The listed tables that somebody uses, in order. Nothing when the list is unreadable or lacks one of its columns.
+std::optional<std::vector<TableDef>> LoadTableInfos() {
+    Excel::RawTable list;
+    if (!list.LoadJson(kIndexListUri, kTableTextDir))
+        return std::nullopt;
+    const int fieldFile = Excel::Field::FindField(list.Fields.Fields, "file");
+    const int fieldUse = Excel::Field::FindField(list.Fields.Fields, "use");
+    if (fieldFile < 0 || fieldUse < 0)
+        return std::nullopt;
+
+    std::vector<TableDef> tables;
+    for (std::size_t row = 0; row < list.Rows().Count(); ++row) {
+        const Excel::RawLine line = list.Rows()[row];
+        TableDef table = TableDef::FromRow(line.GetText(fieldFile), line.GetText(fieldUse));
+        if (fieldFile < std::ssize(line.cells) && (table.useLua || table.useCS))
+            tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
 } // namespace
 
 MBLoadAssistor::MBLoadAssistor(std::vector<TableDef> tables) : mTables(std::move(tables)) {}
@@ -59,10 +79,18 @@ std::optional<RawConfig> MBLoadAssistor::LoadTableConfig(const std::string& file
     return std::nullopt;
 }
 
+RawAssetPtr MBLoadAssistor::LoadAsset(std::string_view file) {
+    return AssetBundleManager::Load<RawAsset>(file);
+}
+
+RequestPtr MBLoadAssistor::LoadAssetAsync(std::string_view file) {
+    return AssetBundleManager::LoadAsync(file);
+}
+
 // The instance is a local of this routine, so LoadCheck turns true however the routine ends.
 Routine MBLoadAssistor::LoadAll() {
     const TinyPerf perf("MBLoadVerify");
-    auto tables = MBLoader::ReadIndexList();
+    auto tables = LoadTableInfos();
     if (!tables) {
         FWDebugUtil::LogError("[MBLoadAssistor] failed load index_list");
         co_return;
@@ -114,7 +142,7 @@ std::optional<MBLoadAssistor::TableInfo> MBLoadAssistor::Post(const TableDef& ta
     TableInfo info{std::move(*config)};
     for (const std::string& file : info.config.Files()) {
         const std::string& name = info.fileNames.emplace_back(kTableTextDir + file);
-        if (!info.fileReqs.emplace_back(AssetBundleManager::LoadAsync(name))) {
+        if (!info.fileReqs.emplace_back(LoadAssetAsync(name))) {
             FWDebugUtil::LogError("MBLoadVer: failed load async file : {0}", name);
             return std::nullopt;
         }

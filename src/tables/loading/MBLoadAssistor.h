@@ -23,6 +23,9 @@ public:
 
     // A description that has files; anything else is logged and gives nothing.
     static std::optional<RawConfig> LoadTableConfig(const std::string& fileUri);
+    // One of a table's text files, now or through the asset workers.
+    static RawAssetPtr LoadAsset(std::string_view file);
+    static RequestPtr LoadAssetAsync(std::string_view file);
 
 private:
     // A table whose files have all been asked for.

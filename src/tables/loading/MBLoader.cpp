@@ -5,6 +5,10 @@
 
 namespace peldram {
 
+TableDef TableDef::FromRow(std::string_view file, std::string_view use) {
+    return {std::string(file), use.find_first_of("ux") != use.npos, use.find_first_of("cx") != use.npos};
+}
+
 void MBLoader::Init() {
     if (std::exchange(Current().ForceDoLoaded, true))
         return;
@@ -14,11 +18,19 @@ void MBLoader::Init() {
 }
 
 void MBLoader::LoadAll() {
+    Excel::Table list;
+    if (!list.LoadJson(kIndexListUri, kTableTextDir))
+        return;
+    const int fieldUse = Excel::Field::FindField(list.Fields.Fields, "use");
+    const int fieldFile = Excel::Field::FindField(list.Fields.Fields, "file");
+    if (fieldUse < 0 || fieldFile < 0)
+        return;
+
     MBContext context(LoadMode());
     context.LoadEnter();
-    for (const TableDef& table : ReadIndexList().value_or(std::vector<TableDef>())) {
-        if (table.useCS)
-            context.Load(table.name);
+    for (const Excel::Line& line : list.Lines) {
+        if (const auto name = GetTableFile(line, fieldUse, fieldFile))
+            context.Load(*name);
     }
     context.LoadLeave();
 }
@@ -28,24 +40,8 @@ void MBLoader::PostLoad() {
     GameDefine::OnGameStart();
 }
 
-std::optional<std::vector<TableDef>> MBLoader::ReadIndexList() {
-    Excel::Table list;
-    if (!list.LoadJson("mb/json/index_list", kTableTextDir))
-        return std::nullopt;
-    const int fieldFile = Excel::Field::FindField(list.Fields.Fields, "file");
-    const int fieldUse = Excel::Field::FindField(list.Fields.Fields, "use");
-    if (fieldFile < 0 || fieldUse < 0)
-        return std::nullopt;
-
-    std::vector<TableDef> tables;
-    for (const Excel::Line& line : list.Lines) {
-        const std::string use = line.Item(fieldUse);
-        const bool useLua = use.find_first_of("ux") != use.npos;
-        const bool useCS = use.find_first_of("cx") != use.npos;
-        if (line.Cells[fieldFile] && (useLua || useCS))
-            tables.push_back({line.Item(fieldFile), useLua, useCS});
-    }
-    return tables;
+std::optional<std::string> MBLoader::GetTableFile(const Excel::Line& line, int fieldUse, int fieldFile) {
+    return TableDef::FromRow(line.Item(fieldFile), line.Item(fieldUse)).useCS ? line.Cells[fieldFile] : std::nullopt;
 }
 
 MBContext::Mode MBLoader::LoadMode() {

@@ -7,14 +7,18 @@
 
 namespace peldram {
 
-// One row of the table list, mb/json/index_list.
+inline constexpr char kIndexListUri[] = "mb/json/index_list";
+
+// One row of the table list.
 struct TableDef {
-    std::string name;
-    // From the row's "use" cell: "u" for the scripts, "c" for the host, "x" for both.
-    bool useLua = false;
-    bool useCS = false;
+    // `use` has "u" for the scripts, "c" for the host or "x" for both.
+    static TableDef FromRow(std::string_view file, std::string_view use);
 
     std::string Uri() const { return kTableConfigDir + name; }
+
+    std::string name;
+    bool useLua = false;
+    bool useCS = false;
 };
 
 class MBLoader : public Service<MBLoader> {
@@ -25,8 +29,8 @@ public:
     // Ends the start-up load.
     static void PostLoad();
 
-    // The listed tables that somebody uses, in order. Nothing when the list is unreadable or lacks one of its columns.
-    static std::optional<std::vector<TableDef>> ReadIndexList();
+    // The name in a row of the table list, if the host uses that table.
+    static std::optional<std::string> GetTableFile(const Excel::Line& line, int fieldUse, int fieldFile);
 
     static MBContext::Mode LoadMode();
 

@@ -7,7 +7,6 @@
 #include "core/Md5.h"
 #include "script/LuaRgsHelper.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace peldram {
@@ -81,8 +80,7 @@ void MBVersionAssets::CopyDigests(lua_State* L, int table) {
 }
 
 void MBVersionAssets::SaveVerAsset(const std::string& file, std::string_view data) {
-    const auto components = Split(file, '/');
-    if (std::find(components.begin(), components.end(), "..") != components.end())
+    if (!IsPathBelow(file))
         throw std::invalid_argument(Format("the name {0} leads out of the version folder", file));
 
     const std::string path =

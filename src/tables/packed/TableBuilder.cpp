@@ -54,7 +54,7 @@ TableBuilder::TableBuilder(lua_State* L, const LuaToMB::RawTable& table, int arr
       mRows(table.Rows()),
       mRowCount(static_cast<int>(mRows.Count())),
       mArrayCaches(arrayCaches),
-      mWords(mRows.Count()) {}
+      cacheInt(mRows.Count()) {}
 
 bool TableBuilder::Build() {
     luaL_checkstack(L, LUA_MINSTACK, "building a table");
@@ -68,7 +68,7 @@ bool TableBuilder::Build() {
         if (!AddField(fi))
             return false;
     }
-    for (const MultiArray& multi : mMultiArrays)
+    for (const MultiArray& multi : fieldMulti)
         AddMultiArray(multi, ++lastKey);
     for (int row = 0; row < mRowCount; ++row) {
         PushBlock(L, MBLuaLine{.index = row});
@@ -123,10 +123,10 @@ bool TableBuilder::PushColumn(std::size_t fi) {
 }
 
 bool TableBuilder::AddMember(const RawField& field, int position) {
-    auto multi = std::find_if(mMultiArrays.begin(), mMultiArrays.end(),
+    auto multi = std::find_if(fieldMulti.begin(), fieldMulti.end(),
                               [&](const MultiArray& known) { return known.name == field.name; });
-    if (multi == mMultiArrays.end())
-        multi = mMultiArrays.insert(multi, {*field.name});
+    if (multi == fieldMulti.end())
+        multi = fieldMulti.insert(multi, {*field.name});
     multi->positions.push_back(position);
     return field.index == std::ssize(multi->positions);
 }
@@ -150,8 +150,8 @@ void TableBuilder::AddMultiArray(const MultiArray& multi, int key) {
 
 void TableBuilder::Column_Int(std::size_t fi) {
     for (int row = 0; row < mRowCount; ++row)
-        mWords[row] = Excel::ParseDecimal(mRows[row].GetText(fi));
-    PushNumbers(L, NarrowestInt(mWords), mWords);
+        cacheInt[row] = Excel::ParseDecimal(mRows[row].GetText(fi));
+    PushNumbers(L, NarrowestInt(cacheInt), cacheInt);
     if (mFields[fi].name == "id") {
         lua_pushvalue(L, mLinesTable);
         lua_setfenv(L, -2);
@@ -162,8 +162,8 @@ void TableBuilder::Column_Int(std::size_t fi) {
 
 void TableBuilder::Column_Float(std::size_t fi) {
     for (int row = 0; row < mRowCount; ++row)
-        mWords[row] = ParseFloat(L, mRows[row].GetText(fi));
-    PushNumbers(L, DataType::Single, mWords);
+        cacheInt[row] = ParseFloat(L, mRows[row].GetText(fi));
+    PushNumbers(L, DataType::Single, cacheInt);
 }
 
 void TableBuilder::Column_Array(std::size_t fi, DataType type) {
@@ -177,14 +177,14 @@ void TableBuilder::Column_Array(std::size_t fi, DataType type) {
 template <class PushValue>
 void TableBuilder::PushValueColumn(std::size_t fi, DataType type, PushValue pushValue) {
     for (int row = 0; row < mRowCount; ++row)
-        mWords[row] = !mRows[row].GetText(fi).empty();
-    const MBColumn header = MBColumn::For(type, mWords);
+        cacheInt[row] = !mRows[row].GetText(fi).empty();
+    const MBColumn header = MBColumn::For(type, cacheInt);
     if (header.IsSparse())
-        PushBlock(L, header).Fill(mWords);
+        PushBlock(L, header).Fill(cacheInt);
 
     lua_createtable(L, header.count, 0);
     for (int row = 0, key = 0; row < mRowCount; ++row) {
-        if (mWords[row])
+        if (cacheInt[row])
             pushValue(mRows[row].GetText(fi));
         else if (header.IsSparse())
             continue;

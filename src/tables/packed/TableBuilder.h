@@ -46,9 +46,9 @@ private:
     int mFieldsTable = 0;
     int mLinesTable = 0;
 
-    std::vector<MultiArray> mMultiArrays;
+    std::vector<MultiArray> fieldMulti;
     // One word per row of the column being built, and one per element of the array being built.
-    std::vector<std::int32_t> mWords;
+    std::vector<std::int32_t> cacheInt;
     std::vector<std::int32_t> mElements;
 };
 
