@@ -73,7 +73,7 @@ TEST_F(PackTest, ListsWhatTheCatalogueShouldOpen) {
 
 TEST_F(PackTest, AtlasFolderBecomesSpritesThatDoNotBleed) {
     const auto picture = [](int i) {
-        return Format(R"(<svg width="{0}" height="{1}" data-border="1 2 3 4">
+        return Format(R"(<svg width="{0}" height="{1}" data-border="1 2 3 4" data-pixel-size="0.5">
             <rect width="99" height="99" fill="#{2:X2}0000"/></svg>)",
                       30 - 2 * i, 8 + 3 * i, 20 * i);
     };
@@ -84,6 +84,7 @@ TEST_F(PackTest, AtlasFolderBecomesSpritesThatDoNotBleed) {
     StartGame();
 
     const auto atlas = AssetBundleManager::Load<GameObject>("ui/Icons")->GetComponent<UIAtlas>();
+    EXPECT_EQ(atlas->UnitsPerTexel(), 0.5f);
     for (int i = 0; i < 9; ++i) {
         const AtlasSprite* const sprite = atlas->FindSprite(std::to_string(i));
         ASSERT_TRUE(sprite);

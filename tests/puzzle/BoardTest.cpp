@@ -382,6 +382,7 @@ TEST_F(BoardTest, TheFinishedCrosswordBecomesAThumbnail) {
     ASSERT_TRUE(player.ClearLevel());
     RunSeconds(1.5f);
 
+    At("Area/ThumbnailTopLeft").transform().SetLocalPosition({-320, 400, 0});
     At("Area/ThumbnailBottomRight").transform().SetLocalPosition({320, 0, 0});
     Run("WordPuzzle.CenteringFitBlock()");
     player.WaitUntilStill();

@@ -77,7 +77,11 @@ Atlas BuildAtlas(const std::map<std::string, Picture>& sprites, const std::strin
     Json root;
     Json& atlas = root["components"]["UIAtlas"];
     atlas["material"] = {{"shader", "Unlit/Transparent Colored"}, {"mainTexture", texture}};
+    const float pixelSize = slots.front().picture->pixelSize;
+    atlas["pixelSize"] = pixelSize;
     for (const Slot& slot : slots) {
+        if (slot.picture->pixelSize != pixelSize)
+            throw std::runtime_error("the pictures of an atlas must all have the same data-pixel-size");
         Draw(sheet, slot);
         atlas["sprites"].push_back(Describe(slot));
     }

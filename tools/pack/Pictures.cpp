@@ -56,7 +56,8 @@ Picture ReadPicture(std::string_view path, std::string_view bytes) {
         .wrap = Chooses(bytes, "data-wrap", "clamp", "repeat") ? WrapMode::Repeat : WrapMode::Clamp,
         .mipChain = Chooses(bytes, "data-mipmaps", "false", "true"),
     };
-    return {codec.RasterizeSvg(bytes), sampling, ReadBorder(RootAttribute(bytes, "data-border"))};
+    return {codec.RasterizeSvg(bytes), sampling, ReadBorder(RootAttribute(bytes, "data-border")),
+            Chooses(bytes, "data-pixel-size", "1", "0.5") ? 0.5f : 1};
 }
 
 } // namespace peldram

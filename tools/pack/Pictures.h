@@ -13,6 +13,8 @@ struct Picture {
     TextureSampling sampling;
     // The left, top, right and bottom edges that a sliced sprite does not stretch, in pixels.
     std::array<int, 4> border{};
+    // The units that a pixel covers, as a sprite of an atlas.
+    float pixelSize = 1;
 };
 
 bool IsPicture(std::string_view path);

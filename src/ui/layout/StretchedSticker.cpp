@@ -23,7 +23,7 @@ float StretchedSticker::pixelSize() const {
 
 void StretchedSticker::OnCreated() {
     mScreenSizeChanged = Toolkit::OnScreenResize([this] {
-        if (mStarted && runOnlyOnce)
+        if (mStarted)
             DoStretched();
     });
 }

@@ -18,3 +18,8 @@ function GetTable(name)
     fields.__index = Morvid.MB.Index
     return fields.id, lines, count
 end
+
+-- A number from the table "define".
+function GetDefine(id)
+    return tonumber(GetTable("define")[id].value)
+end

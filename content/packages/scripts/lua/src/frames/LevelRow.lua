@@ -1,0 +1,56 @@
+-- A row of the level list. The ring calls OnScrollChanged when it has given the row another item.
+
+local levels, text, widgets = game.levels, game.text, game.widgets
+
+local LOOKS = {
+    Cleared = {card = "ivory", tile = "tile_blue", number = widgets.IVORY, theme = widgets.INK, status = widgets.PLUM},
+    Next = {card = "orange", tile = "tile_ivory", number = widgets.INK, theme = widgets.INK, status = widgets.INK},
+    Locked = {card = "ivory", tile = "tile_sand", number = widgets.PLUM, theme = widgets.PLUM, status = widgets.PLUM},
+}
+
+local function SetLabel(card, name, value, color)
+    local label = card:GO_GetFontString(name)
+    label.text = value
+    label:SetTextColor(color)
+end
+
+local function ShowChapter(row, chapter)
+    row:GO_GetFontString("Name").text = text.Get(chapter.title)
+    row:GO_GetFontString("Count").text = levels.CountCleared(chapter.levels) .. " / " .. #chapter.levels
+end
+
+local function ShowLevel(card, level)
+    local state = levels.IsCleared(level) and "Cleared" or level == levels.Next() and "Next" or "Locked"
+    local look = LOOKS[state]
+    for icon in pairs(LOOKS) do
+        card:GO_Find(icon).GO_active = icon == state
+    end
+    card:GO_GetComponent("UIButton"):SetNormalTexture(look.card)
+    card:GO_GetVexaTexture("Tile"):SetTexture(look.tile)
+    SetLabel(card, "Number", level.number, look.number)
+    SetLabel(card, "Theme", text.Theme(level), look.theme)
+    SetLabel(card, "Status", text.Get("status_" .. state:lower(), level.number - 1), look.status)
+
+    card:GO_SetScript("OnClick", function()
+        game.sound.Play("click")
+        if state == "Locked" then
+            card:GO_Find("Locked"):GO_TweenVexaTwist(20)
+        else
+            game.screens.Show("Play", level)
+        end
+    end)
+end
+
+function OnScrollChanged(self)
+    local item = frames.Levels.items[self.Component.GO_index + 1]
+    if not item then
+        return
+    end
+    local isChapter = item.levels ~= nil
+    self.u_chapter.GO_active, self.u_card.GO_active = isChapter, not isChapter
+    if isChapter then
+        ShowChapter(self.u_chapter, item)
+    else
+        ShowLevel(self.u_card, item)
+    end
+end

@@ -1,0 +1,93 @@
+-- A level in play. The host plays the board; this frame deals the level, sells hints and celebrates the end.
+
+local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
+
+local FADE_IN_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.3, 0.5
+
+local function Deal(self)
+    local level = self.level
+    local isTutorial = not self.isTrial and not game.levels.IsCleared(level)
+        and WordPuzzle.GetIsTutoLevel(level.chapter.package, level.index)
+    game.levels.Select(level.chapter)
+    WordPuzzle.CrossFitCount(game.save.data.difficulty)
+    WordPuzzle.LoadLevel(level.index, isTutorial)
+    self.isPlaying = true
+end
+
+local function BuyHint(self)
+    if not self.isPlaying then
+        return
+    end
+    if game.save.data.gold < gold.HintPrice() then
+        screens.ShowDialog("Gold")
+    elseif WordPuzzle.ClickUseHint() == 1 then
+        gold.Add(-gold.HintPrice())
+    end
+end
+
+-- Waits for the last word and its compliment, moves the crossword into the middle, and takes its picture.
+local function Celebrate(self, prize)
+    local function After(seconds, action)
+        lua_core.After(self.gameObject, seconds, action)
+    end
+    local function TakePicture()
+        local picture = Morvid.CONST.dataPath .. "CACHE/cleared.jpg"
+        Morvid.PCall(Pebla.ScreenSnapshot, self.board:GO_Find("Area/Clip/Photo"), picture, false, true)
+        screens.ShowDialog("Cleared", {level = self.level, isTrial = self.isTrial, prize = prize, picture = picture})
+    end
+    local function Center()
+        WordPuzzle.CenteringFitBlock()
+        After(CENTERING_SECONDS, TakePicture)
+    end
+    -- The board knows how long the word takes only after the event.
+    After(0, function()
+        After(WordPuzzle.ClearAnimation() + READING_SECONDS, function()
+            After(WordPuzzle.FadeAnimation(), Center)
+        end)
+    end)
+end
+
+function OnLoad(self)
+    self.Component:RegisterEvent("PELDRAM_INIT_TUTORIAL")
+    self.Component:RegisterEvent("PELDRAM_PUZZLE_CLEARED")
+end
+
+function OnEvent(self, event)
+    if event == "PELDRAM_INIT_TUTORIAL" then
+        lua_core.After(self.gameObject, FADE_IN_SECONDS, function()
+            WordPuzzle.StartTuto(self.level.index)
+        end)
+    elseif self.isPlaying then
+        self.isPlaying = false
+        self.u_tip:SetVisible(false)
+        Celebrate(self, self.isTrial and 0 or game.levels.Clear(self.level))
+    end
+end
+
+function Back(self)
+    screens.Show(self.isTrial and "Creator" or "Levels")
+end
+
+-- A trial is a level that the creator has sent; it wins nothing.
+function Open(self, level, isTrial)
+    self.level, self.isTrial = level, isTrial
+    self.board = self.gameObject:GO_AddChild("addons/lanterns/PlayBoard")
+    -- By the next frame the board has been fitted to the screen.
+    lua_core.After(self.gameObject, 0, function()
+        Deal(self)
+    end)
+
+    widgets.OnClick(self.u_back, Back, self)
+    widgets.OnClick(self.u_settings, screens.ShowDialog, "Settings", true)
+    widgets.OnClick(self.u_hint, BuyHint, self)
+    widgets.OpenPurse(self.u_purse)
+end
+
+function Refresh(self)
+    self.u_title.text = self.isTrial and text.Get("trial") or text.Get("level", self.level.number)
+    self.u_theme.text = text.Theme(self.level)
+    self.u_tip.text = text.Tip(self.level)
+    self.u_hint:GetFontString("Price").text = gold.HintPrice()
+    widgets.SetCaption(self.u_hint, "hint")
+    widgets.RefreshPurse(self.u_purse)
+end

@@ -1,0 +1,72 @@
+-- Which frames are open: one screen, and at most one dialog over it.
+--
+-- The frame N is the template "frames/N" with the module "frames.N". Beside what the host calls, that module has:
+--   Open(self, ...)  with the arguments given to Show or ShowDialog
+--   Refresh(self)    after Open, and whenever the save or the language has changed
+--   Back(self)       for the Escape key
+
+local FADE_SECONDS = 0.2
+
+local screen, dialog, firstScreen
+
+local function Create(name, strata, ...)
+    local frame
+    Morvid.LoadAsset("frames/" .. name, function(template)
+        frame = Pebla.CreateFrame(name, template)
+    end)
+    if strata then
+        frame.Component:SetFrameStrata(strata)
+    end
+    frame.Component:Show()
+    frame.gameObject:GO_TweenVexaFade(0, 1, FADE_SECONDS, "OutQuad")
+    frames[name].Open(frame, ...)
+    frames[name].Refresh(frame)
+    return name
+end
+
+function CloseDialog()
+    if dialog then
+        Pebla.DestroyFrame(dialog)
+        dialog = nil
+    end
+end
+
+function ShowDialog(name, ...)
+    CloseDialog()
+    dialog = Create(name, "DIALOG", ...)
+    game.widgets.Pop(Pebla[name].u_card, 0.85)
+end
+
+function Show(name, ...)
+    CloseDialog()
+    if screen then
+        Pebla.DestroyFrame(screen)
+    end
+    screen = Create(name, nil, ...)
+end
+
+-- The frames go with their scene. The new scene's glue frame then calls ShowFirst.
+function LoadScene(id, name)
+    if not Morvid.SceneLoad_IsLoading() then
+        firstScreen = name
+        Morvid.LoadScene(id, screen ~= nil)
+    end
+end
+
+function ShowFirst()
+    screen, dialog = nil, nil
+    Show(firstScreen)
+end
+
+function Refresh()
+    for _, name in pairs({screen, dialog}) do
+        frames[name].Refresh(Pebla[name])
+    end
+end
+
+function Back()
+    local name = dialog or screen
+    if frames[name].Back then
+        frames[name].Back(Pebla[name])
+    end
+end
