@@ -115,6 +115,14 @@ TEST_F(ConsoleThreads, TheStoredAddressIsGreetedAndSentBothLogs) {
                                    Line("VerboseError", R"(<Error>: bad {0}\nStackTrack:\n)")));
     EXPECT_EQ(TextRecord::Parse(texts[1])->Fields().size(), 14u);
 
+    try {
+        throw std::runtime_error("thrown");
+    } catch (const std::exception& e) {
+        EngineLog::Exception(e);
+    }
+    log.TakeErrors();
+    EXPECT_THAT(SentTexts(), ElementsAre(Line("VerboseError", R"(<UncaughtException>: thrown\nStackTrack:\n)")));
+
     FWDebugUtil::Log(std::string(600'000, '\1'));
     EXPECT_THAT(SentTexts(), ElementsAre(EndsWith(R"(\u0001..."})")));
 }

@@ -228,5 +228,15 @@ TEST_F(Gameware, ThisMachineAnswersBothKindsOfEcho) {
     EXPECT_EQ(qz_gameware::MyPing("", 10'000), -1);
 }
 
+TEST_F(Gameware, ThisMachineAnswersAnEchoOverIPv6) {
+    try {
+        DatagramSocket(DatagramSocket::Kind::Udp, {{"::1"}, 9}).Send("req");
+        DatagramSocket(DatagramSocket::Kind::RawIcmp, {{"::1"}});
+    } catch (const std::system_error& e) {
+        GTEST_SKIP() << "this needs IPv6 and the privilege for raw ICMP: " << e.what();
+    }
+    EXPECT_GE(qz_gameware::Ping("::1", 10'000), 0);
+}
+
 } // namespace
 } // namespace peldram

@@ -86,6 +86,15 @@ TEST_F(Plugins, TheDeviceIdArrivesAfterInitAndLasts) {
     EXPECT_TRUE(bridge->tokenisok);
 }
 
+TEST_F(Plugins, ATestIdIsMadeOnceAndThenRead) {
+    const std::string id = Format("PC{0}", qz_gameware::GetCurTime());
+    iap::GenTstUUID();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("dev_id.txt")));
+    Time::Skip(5);
+    iap::GenTstUUID();
+    EXPECT_EQ(qz_gameware::GetDeviceID(), id);
+}
+
 TEST_F(Plugins, MessagesAreDispatchedByKindAndIncompleteOnesDropped) {
     EXPECT_THAT(Receive("admob_inters onAdLoaded"), ElementsAre("admob_inters notfoundobj"));
     InstallAds();

@@ -25,7 +25,7 @@ auto IfInstalled(void (Ads::*operation)()) {
 }
 
 void GO_AdMobInstall(std::optional<LuaFunction> callback) {
-    Ads::CheckArg(Manager())->onStatusChanged = MakeDelegateV<int, int, int>(callback.value_or(LuaFunction()));
+    Ads::CheckArg(Manager())->SetScriptFunc(MakeDelegateV<int, int, int>(callback.value_or(LuaFunction())));
 }
 
 void GO_AdMobReset(std::string appId, std::string bannerId, std::string intersId, std::string rewardId, int testMode) {

@@ -37,7 +37,7 @@ void GM_handle_reload_mb(const EventInfo&) {
 // Accepted, so that it is not reported as unknown.
 void GM_handle_perf_update(const EventInfo&) {}
 
-constexpr std::pair<std::string_view, void (*)(const EventInfo&)> kHandlers[] = {
+constexpr std::pair<std::string_view, void (*)(const EventInfo&)> m_handlers[] = {
     {"get_static_property", GM_handle_get_static_property},
     {"data_file", GM_handle_data_file},
     {"reload_mb", GM_handle_reload_mb},
@@ -70,7 +70,7 @@ void GMTcpEvents::Execute(const EventInfo& info) {
     if (!event || !TcpClient::instance || !TcpClient::instance->IsConsole(info.source))
         return;
     try {
-        for (const auto& [name, handler] : kHandlers) {
+        for (const auto& [name, handler] : m_handlers) {
             if (name == *event)
                 return handler(info);
         }

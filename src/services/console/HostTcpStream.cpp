@@ -6,11 +6,11 @@
 namespace peldram {
 
 void HostTcpStream::Start() {
-    mSocket->Start([this](std::string_view bytes) {
+    m_socket->Start([this](std::string_view bytes) {
         const std::lock_guard lock(mMutex);
-        if (mReader.DoRecv(bytes, mQueue))
+        if (mReader.DoRecv(bytes, m_msgqueue))
             return true;
-        mQueue.clear();
+        m_msgqueue.clear();
         return false;
     });
 }
@@ -19,22 +19,22 @@ bool HostTcpStream::Peek() {
     const std::lock_guard lock(mMutex);
     TopMsg.reset();
     if (!Connected()) {
-        mQueue.clear();
+        m_msgqueue.clear();
         return false;
     }
-    if (!mQueue.empty()) {
-        TopMsg = std::move(mQueue.front());
-        mQueue.pop_front();
+    if (!m_msgqueue.empty()) {
+        TopMsg = std::move(m_msgqueue.front());
+        m_msgqueue.pop_front();
     }
     return true;
 }
 
 bool HostTcpStream::SendText(std::string_view t, std::string_view affix, int affix_index, int affix_size) {
-    return Connected() && mSocket->Send(MakeSendData(t, affix, affix_index, affix_size));
+    return Connected() && m_socket->Send(MakeSendData(t, affix, affix_index, affix_size));
 }
 
 bool HostTcpStream::SendRaw(std::string_view frame) {
-    return mSocket->Send(std::string(frame));
+    return m_socket->Send(std::string(frame));
 }
 
 std::string HostTcpStream::MakeSendData(std::string_view t, std::string_view affix, int affix_index, int affix_size) {

@@ -13,13 +13,13 @@ namespace peldram {
 class HostTcpStream {
 public:
     // Takes over an open connection.
-    explicit HostTcpStream(std::unique_ptr<TcpConnection> socket) : mSocket(std::move(socket)) {}
+    explicit HostTcpStream(std::unique_ptr<TcpConnection> socket) : m_socket(std::move(socket)) {}
 
     void Start();
     // Messages that have not been taken are lost.
-    void Close() { mSocket->Close(); }
-    bool Connected() const { return mSocket->GetState() == TcpConnection::State::Open; }
-    const Endpoint& Peer() const { return mSocket->Peer(); }
+    void Close() { m_socket->Close(); }
+    bool Connected() const { return m_socket->GetState() == TcpConnection::State::Open; }
+    const Endpoint& Peer() const { return m_socket->Peer(); }
 
     // Moves the oldest message, if there is one, to TopMsg. False when the stream is closed.
     bool Peek();
@@ -42,9 +42,9 @@ public:
 private:
     std::mutex mMutex;
     FrameReader mReader;
-    std::deque<TcpMessage> mQueue;
+    std::deque<TcpMessage> m_msgqueue;
     // Last, so that its thread ends before what it writes to.
-    std::unique_ptr<TcpConnection> mSocket;
+    std::unique_ptr<TcpConnection> m_socket;
 };
 
 } // namespace peldram

@@ -3,13 +3,22 @@
 #include "services/console/TcpClient.h"
 
 namespace peldram {
+namespace {
+
+// A sink runs within the call that logs, so an error that comes from a catch block is the report of an exception.
+LogTool::SystemLogType KindOfLine(LOG_TYPE level) {
+    using enum LogTool::SystemLogType;
+    if (level == LOG_TYPE::Error)
+        return std::current_exception() ? Exception : Error;
+    return level == LOG_TYPE::Warning ? Warning : Log;
+}
+
+} // namespace
 
 void LogTool::RegisterVerboseLogs() {
-    LogRouter::Current().SetSink(LogChannel::Engine, [](LOG_TYPE level, std::string_view line) {
-        using enum SystemLogType;
-        // The engine's log keeps no stack traces.
-        LogHandler(line, "", level == LOG_TYPE::Error ? Error : level == LOG_TYPE::Warning ? Warning : Log);
-    });
+    // The engine's log keeps no stack traces.
+    LogRouter::Current().SetSink(
+        LogChannel::Engine, [](LOG_TYPE level, std::string_view line) { LogHandler(line, "", KindOfLine(level)); });
 }
 
 void LogTool::UnregisterVerboseLogs() {

@@ -53,10 +53,10 @@ void LowMemoryManager::SendStatData(std::int32_t fpsCount) {
     const MemoryUse memory = SystemInfo::Memory();
     const std::int64_t words[] = {fpsCount,         heap,           heap, memory.allocated, memory.reserved,
                                   memory.allocated, memory.reserved};
-    std::int64_t offset = std::ssize(statData) - StatInfoSize;
+    std::int64_t statOffset = std::ssize(statData) - StatInfoSize;
     for (const std::int64_t word : words) {
-        WriteLittleEndian(statData, offset, static_cast<std::int32_t>(word));
-        offset += sizeof(std::int32_t);
+        WriteLittleEndian(statData, statOffset, static_cast<std::int32_t>(word));
+        statOffset += sizeof(std::int32_t);
     }
     TcpClient::SendRaw(statData);
 }

@@ -22,6 +22,10 @@ public:
 
     static Handle<GoogleMobileAdsComponent> CheckArg(GameObject& object);
 
+    // The function that hears of changes of status. It may replace or clear itself while it runs.
+    void SetScriptFunc(StatusIntDelegate function) { onStatusChanged = std::move(function); }
+    void ClearScriptFunc() { onStatusChanged = nullptr; }
+
     // Starts the ad network with appId, or in test mode with the test id of the build settings.
     void Reset(int testMode);
 
@@ -62,13 +66,12 @@ public:
     std::string bannerId;
     std::string intersId;
     std::string rewardId;
-    // It may replace or clear itself while it runs.
-    StatusIntDelegate onStatusChanged;
 
 private:
     void OnFrame() override;
-    void OnDestroyed() override { onStatusChanged = nullptr; }
+    void OnDestroyed() override { ClearScriptFunc(); }
 
+    StatusIntDelegate onStatusChanged;
     std::array<std::int32_t, max> nStatus{};
     // What was last reported.
     std::array<std::int32_t, max> nSprite{};

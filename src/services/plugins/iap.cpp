@@ -1,5 +1,6 @@
 #include "services/plugins/iap.h"
 
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "core/settings/GameGlobal.h"
@@ -40,6 +41,19 @@ void iap::Init() {
         return;
     instance = Application::CreateManager<iap_apple>("iap_apple");
     instance->DoInit();
+}
+
+void iap::GenTstUUID() {
+    const std::string path = qz_gameware::GetCachePath() + "dev_id.txt";
+    std::string& id = DeviceIdentity::Current().device_id;
+    try {
+        id = ReadFile(path);
+    } catch (const std::exception& e) {
+        FWDebugUtil::Exception(e);
+        id = Format("PC{0}", qz_gameware::GetCurTime());
+        ReplaceFile(path, id);
+    }
+    FWDebugUtil::Log("GenTstUUID:{0}", id);
 }
 
 void iap::DoInit() {

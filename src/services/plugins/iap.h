@@ -24,6 +24,8 @@ public:
     // Makes the bridge, once.
     static void Init();
     static const std::string& GetDevToken() { return DeviceIdentity::Current().device_id; }
+    // For work without an activity: takes the device id from a cache file, which it makes when there is none.
+    static void GenTstUUID();
 
     void DoInit();
     // A message that lacks a part it needs is dropped.
