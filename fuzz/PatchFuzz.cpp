@@ -12,8 +12,9 @@ namespace {
 // The input gets a signature on whatever head it carries, or nothing would be applied.
 Container WithHeadSigned(const Container& patch) {
     ContainerWriter writer;
-    writer.Add("head",
-               ContainerIndex(WithIdentityMended(patch.Read(patch.Entry("head")))).SignedHead(TestKey().privateKey));
+    const ContainerIndex head(WithIdentityMended(patch.Read(patch.Entry("head"))));
+    writer.AddUncompressed("head", head.SignedHead(TestKey().privateKey));
+    writer.AddUncompressed("base", patch.Read(patch.Entry("base")));
     for (const ContainerEntry& entry : patch.Entries()) {
         if (!writer.Contains(entry.name))
             writer.AddStored(entry, patch.ReadStored(entry));

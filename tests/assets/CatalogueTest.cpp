@@ -5,6 +5,8 @@
 #include "platform/package/TextureRecord.h"
 #include "platform/package/container/ContainerWriter.h"
 #include "support/TestKey.h"
+#include "support/Tampering.h"
+#include "core/Text.h"
 
 namespace peldram {
 namespace {
@@ -47,11 +49,13 @@ TEST_F(CatalogueTest, BundlesComeBeforePackagesAndDownloadsBeforeTheArchive) {
 TEST_F(CatalogueTest, SourcesThatDoNotOpenAreReportedOnceAndTheArchiveServes) {
     content.Add("packages/main/a.txt", "installed");
     data.Write("update/forged.vbz3", PackageOf({{"a", "forged"}}));
+    data.Write("update/tampered.vbz3",
+               ReplaceAll(SignedWithTestKey(PackageOf({{"a", "downloaded"}, {"z", "genuine"}})), "genuine", "altered"));
     content.Add("bundles/art/b.txt", "installed bundle");
     data.Write("update/art.bytes", "junk");
     Install();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("init assets error : \nfail ab : "),
-                                                    HasSubstr("fail vbz3 : " + data / "update/forged.vbz3"))));
+                                                    HasSubstr("fail vbz3 : " + data / "update/forged.vbz3"), HasSubstr("fail vbz3 : " + data / "update/tampered.vbz3"))));
     EXPECT_EQ(Catalogue::LoadText("a"), "installed");
     EXPECT_EQ(TextOf("b"), "installed bundle");
 }
@@ -195,12 +199,12 @@ TEST_F(CatalogueTest, ADamagedEntryFailsOnceAndForGoodWhicheverWayItIsLoaded) {
     package.Add("lying", EncodeTextureRecord(Image(4, 4)).substr(0, 40), EntryKind::Texture);
     package.Add("hollow", ContainerWriter().Finish(), EntryKind::Container);
     package.AddUncompressed("flipped", "the bytes on disk");
-    std::string bytes = SignedWithTestKey(package.Finish());
-    bytes[bytes.find("on disk")] ^= 1;
-    data.Write("update/bad.vbz3", bytes);
+    const std::string bytes = SignedWithTestKey(package.Finish());
 
     for (const bool async : {false, true}) {
+        const std::string path = data.Write("update/bad.vbz3", bytes);
         Install();
+        OverwriteInPlace(path, ReplaceAll(bytes, "on disk", "altered"));
         for (const std::string name : {"short", "lying", "hollow", "flipped", "missing"}) {
             if (async) {
                 const RequestPtr request = Catalogue::LoadAsync(name);

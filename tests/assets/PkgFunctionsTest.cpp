@@ -7,6 +7,7 @@
 #include "support/HostTest.h"
 #include "support/TestContent.h"
 #include "support/TestKey.h"
+#include "support/Tampering.h"
 
 #include <thread>
 
@@ -35,10 +36,11 @@ protected:
     const PkgFunctions& library = PkgFunctions::Get();
 };
 
-TEST_F(PkgFunctionsTest, DamagedEntryFailsAlone) {
+TEST_F(PkgFunctionsTest, EntryDamagedAfterOpeningFailsAlone) {
     std::string package = SignedWithTestKey(PackageOf({{"a", "first"}, {"b", ""}, {"c", "last"}}));
-    package.back() = '?';
     void* const pkg = Open(package);
+    package.back() = '?';
+    OverwriteInPlace(data / "update/main.vbz3", package);
     EXPECT_EQ(Content(pkg, 0), "first");
     EXPECT_EQ(Content(pkg, 1), "");
     for (const std::int32_t index : {2, 3, -1})

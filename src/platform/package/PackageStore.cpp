@@ -14,6 +14,9 @@ const std::string& PackageStore::PublicKey() {
 Container PackageStore::OpenDownloaded(const std::string& path) {
     Container container = Container::Open(path);
     container.Index().RequireSignature(PublicKey());
+    // A download hides the archive's files of the same names, so it must be whole or not count at all.
+    for (const ContainerEntry& entry : container.Entries())
+        container.ReadStored(entry);
     return container;
 }
 
@@ -53,10 +56,9 @@ Container PackageStore::OpenStoredAt(std::string_view path, std::uint64_t positi
         const ContainerEntry& entry = *std::prev(after);
         if (entry.offset != offset || entry.size == 0)
             continue;
-        // The signature vouches for the entry's digest, and only reading the entry checks that.
-        if (downloaded)
-            container.ReadStored(entry);
-        return container.OpenNested(entry);
+        // The inner container has no signature of its own. It is served from the very bytes whose digest was checked,
+        // because the file could be written to afterwards.
+        return downloaded ? Container::FromBytes(container.Read(entry)) : container.OpenNested(entry);
     }
     throw std::runtime_error(Format("no open package stores anything at byte {0}", position));
 }

@@ -21,6 +21,7 @@ struct OpenPackage {
 class PackageStore : public Service<PackageStore> {
 public:
     static const std::string& PublicKey();
+    // Checks the signature and the digest of every entry.
     static Container OpenDownloaded(const std::string& path);
 
     void SetArchivePath(std::string path);

@@ -12,6 +12,7 @@
 #include "platform/package/TextureRecord.h"
 #include "support/HostTest.h"
 #include "support/TestContent.h"
+#include "support/Tampering.h"
 
 namespace peldram {
 namespace {
@@ -132,17 +133,17 @@ TEST_F(BundleTest, BundleInADownloadedPackageCannotBeSwapped) {
         content.Add("packages/main/a.prefab", Format(R"({{"name": "{0}"}})", name));
         return content.Signed("main.vbz3");
     };
-    const auto open = [this](const std::string& package) {
-        const std::string path = data.Write(DigestText(Sha256(package)), package);
-        std::int32_t offset = 0;
-        void* const handle = PkgFunctions::Get().openPkg(path.c_str(), &offset);
-        EXPECT_TRUE(handle);
-        return AssetBundle::LoadFromFile(path, offset + PkgFunctions::Get().getRawFileInfo(handle, 0));
-    };
     const std::string good = packageWith("good");
+    const std::string path = data.Write("update/main.vbz3", good);
+    std::int32_t offset = 0;
+    void* const package = PkgFunctions::Get().openPkg(path.c_str(), &offset);
+    const auto open = [&] { return AssetBundle::LoadFromFile(path, PkgFunctions::Get().getRawFileInfo(package, 0)); };
+    const auto openedBefore = open();
+
     const std::size_t headSize = ContainerIndex::HeadSize(good);
-    EXPECT_EQ(open(good)->mainAsset()->Name(), "good");
-    EXPECT_FALSE(open(good.substr(0, headSize) + packageWith("evil").substr(headSize)));
+    OverwriteInPlace(path, good.substr(0, headSize) + packageWith("evil").substr(headSize));
+    EXPECT_EQ(openedBefore->mainAsset()->Name(), "good");
+    EXPECT_FALSE(open());
 }
 
 TEST_F(BundleTest, TextureRecordMustMatchItsDimensions) {

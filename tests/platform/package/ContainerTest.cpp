@@ -126,11 +126,17 @@ TEST_F(PatchTest, RefusedPatchLeavesThePackageAlone) {
     std::string damaged = Diff(before, after);
     const Container patch = Container::FromBytes(damaged);
     damaged[patch.Entry(DigestText(Sha256("2"))).offset] = '3';
+    ContainerWriter headOnly;
+    headOnly.AddUncompressed("base", patch.Read(patch.Entry("base")));
+    ContainerWriter compressed = headOnly;
+    headOnly.AddUncompressed("head", patch.Read(patch.Entry("head")));
+    compressed.Add("head", patch.Read(patch.Entry("head")) + std::string(1000, ' '));
     const std::pair<std::string, std::string> cases[] = {
         {Diff(PackageOf({{"kept", "k"}}), after), "made for another package"},
         {Diff(before, PackageOf({{"kept", "k"}})), "not signed"},
         {Diff(before, Container::FromBytes(after).Signed(MakeKeyPair().privateKey)), "does not match"},
-        {PackageOf({{"base", patch.Read(patch.Entry("base"))}, {"head", patch.Read(patch.Entry("head"))}}), "lacks"},
+        {headOnly.Finish(), "lacks"},
+        {compressed.Finish(), "not a container"},
         {damaged, "damaged"},
         {after, "no entry"},
     };

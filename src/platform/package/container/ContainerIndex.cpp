@@ -13,6 +13,8 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kIdentityOffset = 16;
 constexpr std::size_t kSignatureOffset = 48;
 constexpr std::size_t kLeastRecordSize = 44;
+// The index is read before its signature can be checked. This is room for about a million entries.
+constexpr std::size_t kMaxIndexSize = 64 << 20;
 
 void Require(bool condition, const char* fault) {
     if (!condition)
@@ -28,7 +30,9 @@ Header ReadHeader(std::string_view bytes) {
     Require(bytes.size() >= ContainerIndex::kHeaderSize && bytes.starts_with(kMagic), "it is not a container");
     LittleEndianReader reader(bytes.substr(kMagic.size()));
     Require(reader.Read<std::uint32_t>() == kVersion, "its format version is not known");
-    return {reader.Read<std::uint32_t>(), reader.Read<std::uint32_t>()};
+    const Header header{reader.Read<std::uint32_t>(), reader.Read<std::uint32_t>()};
+    Require(header.indexSize <= kMaxIndexSize, "its index has a bad size");
+    return header;
 }
 
 ContainerEntry ReadRecord(LittleEndianReader& reader) {
@@ -73,6 +77,7 @@ std::string ContainerIndex::Encode(const std::vector<ContainerEntry>& entries) {
         AppendLittleEndian(index, static_cast<std::uint8_t>(entry.name.size()));
         index += entry.name;
     }
+    Require(index.size() <= kMaxIndexSize, "there are too many entries for one container");
     std::string head(kMagic);
     AppendLittleEndian(head, kVersion);
     AppendLittleEndian(head, static_cast<std::uint32_t>(entries.size()));
@@ -85,7 +90,7 @@ std::string ContainerIndex::Encode(const std::vector<ContainerEntry>& entries) {
 
 ContainerIndex::ContainerIndex(std::string head) : mHead(std::move(head)) {
     const Header header = ReadHeader(mHead);
-    Require(mHead.size() == kHeaderSize + header.indexSize && mHead.size() <= kMaxContainerSize &&
+    Require(mHead.size() == kHeaderSize + header.indexSize &&
                 header.entryCount <= header.indexSize / kLeastRecordSize,
             "its index has a bad size");
     mHead.copy(mIdentity.data(), mIdentity.size(), kIdentityOffset);

@@ -22,8 +22,8 @@ std::map<Sha256Digest, const ContainerEntry*> ByDigest(const Container& containe
 
 std::string MakePatch(const Container& base, const Container& target) {
     ContainerWriter patch;
-    patch.Add(kBaseEntry, DigestText(base.Index().Identity()));
-    patch.Add(kHeadEntry, target.Index().Head());
+    patch.AddUncompressed(kBaseEntry, DigestText(base.Index().Identity()));
+    patch.AddUncompressed(kHeadEntry, target.Index().Head());
     const auto kept = ByDigest(base);
     for (const auto& [digest, entry] : ByDigest(target)) {
         if (!kept.contains(digest))
@@ -33,9 +33,10 @@ std::string MakePatch(const Container& base, const Container& target) {
 }
 
 void ApplyPatch(const Container& base, const Container& patch, std::string_view publicKey, const std::string& path) {
-    if (patch.Read(patch.Entry(kBaseEntry)) != DigestText(base.Index().Identity()))
+    // Nothing vouches for the patch itself, so none of it is given to the decompressor.
+    if (patch.ReadStored(patch.Entry(kBaseEntry)) != DigestText(base.Index().Identity()))
         throw std::runtime_error("it was made for another package");
-    const ContainerIndex target(patch.Read(patch.Entry(kHeadEntry)));
+    const ContainerIndex target(patch.ReadStored(patch.Entry(kHeadEntry)));
     target.RequireSignature(publicKey);
 
     const auto kept = ByDigest(base);

@@ -1,8 +1,8 @@
 #include "platform/package/container/Signing.h"
 
 #include "core/Text.h"
+#include "core/Md5.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <charconv>
@@ -37,10 +37,6 @@ const unsigned char* Unsigned(const std::array<char, size>& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-std::string Hexadecimal(const unsigned char* bytes, std::size_t count) {
-    return fmt::format("{:02x}", fmt::join(bytes, bytes + count, ""));
-}
-
 RawKey ParseKey(std::string_view text) {
     text = Trim(text);
     RawKey key{};
@@ -58,7 +54,7 @@ std::string KeyText(const Key& key, decltype(&EVP_PKEY_get_raw_public_key) get) 
     RawKey raw{};
     std::size_t size = raw.size();
     Check(get(key.get(), raw.data(), &size) == 1);
-    return Hexadecimal(raw.data(), size);
+    return ToHex({reinterpret_cast<const char*>(raw.data()), size});
 }
 
 } // namespace
@@ -76,7 +72,7 @@ Sha256Digest Sha256(std::string_view bytes, std::string_view more) {
 }
 
 std::string DigestText(const Sha256Digest& digest) {
-    return Hexadecimal(Unsigned(digest), digest.size());
+    return ToHex({digest.data(), digest.size()});
 }
 
 KeyPair MakeKeyPair() {
