@@ -140,6 +140,30 @@ TEST_F(SceneTest, AnyCallMayDestroyItsOwnerOrWhatIsAboveIt) {
     EXPECT_EQ(ObjectTable::Current().LiveCount(), before);
 }
 
+TEST_F(SceneTest, AnObjectMovedWhileItsTreeIsSwitchedStillGetsItsCalls) {
+    const Handle<GameObject> elsewhere = GameObject::Create("elsewhere");
+    root->AddComponent<Probe>([&](Probe&, std::string_view call) {
+        if (call == "disabled" && child) {
+            child->SetActive(false);
+            child->transform().SetParent(elsewhere->transform());
+        }
+    });
+    child->AddComponent<Probe>(Recorder());
+    root->DestroyImmediate();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "created enabled disabled");
+    EXPECT_TRUE(child);
+}
+
+TEST_F(SceneTest, AnObjectThatHasHadItsDestroyedCallCannotBeRescued) {
+    child->AddComponent<Probe>([](Probe& self, std::string_view call) {
+        if (call == "destroyed")
+            self.transform().SetParent(nullptr);
+    });
+    root->DestroyImmediate();
+    EXPECT_FALSE(child);
+}
+
 TEST_F(SceneTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
     root->AddComponent<Probe>([](Probe&, std::string_view call) {
         if (call == "frame")

@@ -182,8 +182,13 @@ void GameObject::CallTree(void (*call)(Component&)) {
     });
     for (std::size_t i = begin, end = snapshots.size(); i < end; ++i) {
         Component* component = snapshots[i].Get();
-        if (component && component->transform().IsChildOf(*mTransform))
+        if (!component)
+            continue;
+        // One that was moved out meanwhile may still be owed the call for having been switched on or off with the tree.
+        if (component->transform().IsChildOf(*mTransform))
             call(*component);
+        else
+            component->Sync();
     }
 }
 

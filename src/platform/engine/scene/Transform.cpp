@@ -23,6 +23,10 @@ float ToDegrees(float radians) {
     return degrees < -1e-4f ? degrees + 360 : std::max(degrees, 0.f);
 }
 
+bool IsBelowDestruction(const Transform* parent) {
+    return parent && (parent->gameObject().IsBeingDestroyed() || IsBelowDestruction(parent->Parent().Get()));
+}
+
 } // namespace
 
 Quaternion EulerToQuaternion(Vector3 degrees) {
@@ -140,6 +144,16 @@ bool Transform::SetParent(Handle<Transform> parent, bool keepWorldPlacement) {
     if (next == mParent)
         return true;
     if (gameObject().IsBeingDestroyed() || (next && (next->IsChildOf(*this) || next->gameObject().IsBeingDestroyed())))
+        return false;
+    // An object may be rescued from a tree that is being destroyed, but not once part of it has had its last call.
+    bool hasEnded = false;
+    if (IsBelowDestruction(mParent)) {
+        gameObject().VisitTree(true, [&](const GameObject& object) {
+            for (const Component* component : object.Components())
+                hasEnded |= component->mLife == Life::Ended;
+        });
+    }
+    if (hasEnded)
         return false;
 
     if (keepWorldPlacement) {
