@@ -16,6 +16,16 @@ constexpr std::string_view kFile = "cfg/JsonGamePrefs.txt";
 
 using SettingsTest = HostTest;
 
+struct OddValues final : UJsonBase<OddValues> {
+    static constexpr std::string_view kName = "OddValues";
+
+    std::vector<StoredField> StoredFields() override { return {{"name", &name}, {"ratio", &ratio}, {"gold", &gold}}; }
+
+    std::string name;
+    float ratio = 0;
+    std::int32_t gold = 0;
+};
+
 TEST_F(SettingsTest, AudioSettersStoreOnlyOnceThePreferencesAreLoaded) {
     GameGlobal::SetSoundEnable(false);
     EXPECT_TRUE(GameGlobal::GetSoundEnable());
@@ -32,9 +42,16 @@ TEST_F(SettingsTest, AudioSettersStoreOnlyOnceThePreferencesAreLoaded) {
 }
 
 TEST_F(SettingsTest, AFileOverwritesTheFieldsItHasAndADamagedOneNone) {
-    data.Write(kFile, "\xEF\xBB\xBF{\"mMusicVolume\":55,\"other\":1}");
-    EXPECT_EQ(JsonGamePrefs::GetInstance().mMusicVolume, 55);
-    EXPECT_EQ(JsonGamePrefs::GetInstance().mSoundVolume, 100);
+    const std::string json = R"({"mMusicVolume":55,"mSoundVolume":null,"other":1})";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : json)
+        utf16 += {c, '\0'};
+    for (const std::string& text : {"\xEF\xBB\xBF" + json, utf16}) {
+        Start();
+        data.Write(kFile, text);
+        EXPECT_EQ(JsonGamePrefs::GetInstance().mMusicVolume, 55);
+        EXPECT_EQ(JsonGamePrefs::GetInstance().mSoundVolume, 100);
+    }
 
     for (const std::string& text : {std::string("{\"mMusicVolume\":55"), std::string("[]"), std::string(100'000, '['),
                                     std::string(R"({"mMusicVolume":55,"mSoundVolume":"loud"})")}) {
@@ -43,6 +60,17 @@ TEST_F(SettingsTest, AFileOverwritesTheFieldsItHasAndADamagedOneNone) {
         EXPECT_EQ(JsonGamePrefs::GetInstance().mMusicVolume, 30);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("UJsonBaseC error : ")));
     }
+}
+
+TEST_F(SettingsTest, AValueThatJsonCannotHoldDoesNotCostTheOthers) {
+    OddValues& saved = OddValues::GetInstance();
+    saved.name = "a\xFF";
+    saved.ratio = NAN;
+    saved.gold = 7;
+    saved.Save();
+    Start();
+    EXPECT_EQ(OddValues::GetInstance().name, "a\uFFFD");
+    EXPECT_EQ(OddValues::GetInstance().gold, 7);
 }
 
 TEST_F(SettingsTest, TheLastGuardSavesAndAFailedSaveKeepsTheFile) {

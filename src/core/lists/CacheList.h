@@ -10,18 +10,18 @@ namespace peldram {
 template <class T>
 class CacheList {
 public:
-    explicit CacheList(std::size_t capacity) { mCacheItems.reserve(capacity); }
+    explicit CacheList(std::size_t capacity) { cacheItems.reserve(capacity); }
 
     // The item put last, or a new one.
     std::unique_ptr<T> Get() {
-        if (mCacheItems.empty())
+        if (cacheItems.empty())
             return std::make_unique<T>();
-        std::unique_ptr<T> item = std::move(mCacheItems.back());
-        mCacheItems.pop_back();
+        std::unique_ptr<T> item = std::move(cacheItems.back());
+        cacheItems.pop_back();
         return item;
     }
 
-    void Put(std::unique_ptr<T> item) { mCacheItems.push_back(std::move(item)); }
+    void Put(std::unique_ptr<T> item) { cacheItems.push_back(std::move(item)); }
 
     // Takes every item and leaves the list empty.
     void Put(std::vector<std::unique_ptr<T>>& list) {
@@ -30,10 +30,10 @@ public:
         list.clear();
     }
 
-    void Clear() { mCacheItems.clear(); }
+    void Clear() { cacheItems.clear(); }
 
 private:
-    std::vector<std::unique_ptr<T>> mCacheItems;
+    std::vector<std::unique_ptr<T>> cacheItems;
 };
 
 } // namespace peldram

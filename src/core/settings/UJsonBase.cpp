@@ -3,6 +3,8 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
+#include "core/TextFile.h"
+#include "core/UTF8.h"
 #include "core/settings/JsonHelper.h"
 
 namespace peldram {
@@ -32,14 +34,15 @@ void UJsonBaseC::Load() {
     if (!FileExists(mConfigUri))
         return;
     try {
-        const Json file = JsonHelper::Parse(ReadFile(mConfigUri));
+        const Json file = JsonHelper::Parse(DecodeTextFile(ReadFile(mConfigUri)));
         if (!file.is_object())
             throw std::runtime_error(mConfigUri + " holds no JSON object");
         // The first pass only finds out whether every member has the right type.
         for (const bool commit : {false, true}) {
             for (const StoredField& field : StoredFields()) {
                 const auto member = file.find(field.name);
-                if (member == file.end())
+                // A number that is not finite is saved as null.
+                if (member == file.end() || member->is_null())
                     continue;
                 const auto read = [&]<class T>(T* target) {
                     T value = ReadMember<T>(*member);
@@ -60,7 +63,8 @@ void UJsonBaseC::Save() {
         for (const StoredField& field : StoredFields())
             std::visit([&](const auto* value) { file[field.name] = *value; }, field.value);
         CreateDirectories(ParentDirectory(mConfigUri));
-        ReplaceFile(mConfigUri, file.dump());
+        // One text that is not UTF-8 must not keep everything else from being saved.
+        UTF8::SaveText(mConfigUri, file.dump(-1, ' ', false, Json::error_handler_t::replace));
     } catch (const std::exception& e) {
         FWDebugUtil::LogError(kFailure, e.what());
     }
