@@ -24,7 +24,7 @@ AssetBundleManager::~AssetBundleManager() {
 
 void AssetBundleManager::Init() {
     AssetBundleManager& self = Current();
-    if (self.mIndex)
+    if (self.allAssetInfos)
         return;
     FWDebugUtil::LogNote("[AssetBundleManager]init start");
     try {
@@ -36,21 +36,21 @@ void AssetBundleManager::Init() {
 }
 
 void AssetBundleManager::DoInit() {
-    mIndex.emplace(cMaxFileCount);
-    const ScopeExit sort([&] { mIndex->SortForListing(); });
+    allAssetInfos.emplace(cMaxFileCount);
+    const ScopeExit sort([&] { allAssetInfos->SortForListing(); });
 
     const AssetBundleUri& uri = AssetBundleUri::Current();
     FWDebugUtil::LogNote("[AssetBundleUri] m_dir_update = {0}", uri.m_dir_update);
     for (const std::string& folder : {uri.m_dir_update, uri.m_dir_vers, uri.m_dir_cache})
         AssetBundleUri::VerifyDir(folder);
 
-    mSources.emplace().Load(*mIndex);
-    if (mIndex->Count() >= cMaxFileCount)
-        FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", cMaxFileCount, mIndex->Count());
+    mSources.emplace().Load(*allAssetInfos);
+    if (allAssetInfos->Count() >= cMaxFileCount)
+        FWDebugUtil::LogError("cMaxFileCount overflow : {0} < {1}", cMaxFileCount, allAssetInfos->Count());
 }
 
 void AssetBundleManager::Free() {
-    if (!Current().mIndex)
+    if (!Current().allAssetInfos)
         return;
     FWDebugUtil::LogNote("[AssetBundleManager]free start");
     try {
@@ -64,7 +64,7 @@ void AssetBundleManager::Free() {
 void AssetBundleManager::DoFree() {
     // First, because the workers read the entries and the packages.
     mLoader->AbandonRequests();
-    mIndex.reset();
+    allAssetInfos.reset();
     mSources.reset();
     mValueCache.ClearCacheValue();
     forceSync = false;
@@ -82,19 +82,19 @@ bool AssetBundleManager::Exists(std::string_view name) {
 Vbz3AssetInfo* AssetBundleManager::GetAssetInfo(std::string_view name) {
     AssetBundleManager& self = Current();
     Vbz3AssetInfo* entry = self.Find(name);
-    return entry || !self.mIndex ? entry : self.mIndex->Register(name);
+    return entry ? entry : self.AssetToAddResources(name);
 }
 
 std::vector<std::string> AssetBundleManager::GetFiles(std::string_view dir) {
     if (dir.empty())
         return {};
     const std::string folder = CacheConcat(dir, dir.ends_with('/') ? "" : "/");
-    const std::optional<AssetIndex>& index = Current().mIndex;
+    const std::optional<AssetIndex>& index = Current().allAssetInfos;
     return index && index->CanList() ? index->NamesStartingWith(folder) : Resources::List(folder);
 }
 
 void AssetBundleManager::ValidateAssetInfos() {
-    if (std::optional<AssetIndex>& index = Current().mIndex) {
+    if (std::optional<AssetIndex>& index = Current().allAssetInfos) {
         for (Vbz3AssetInfo& entry : index->Entries())
             entry.validate();
     }

@@ -73,9 +73,9 @@ public:
     template <class T = Object>
     static auto Load(std::string_view name) {
         if constexpr (std::same_as<T, RawAsset>)
-            return CheckRawAssetText(LoadAuto(name));
+            return CheckRawAssetText(LoadTimed(name));
         else
-            return LoadAuto(name).object.As<T>();
+            return LoadTimed(name).object.As<T>();
     }
 
     // What the entry holds now; never loads.
@@ -95,6 +95,9 @@ public:
 
     // A texture from a raw texture record; null, with an error, for a damaged one.
     static Handle<Object> LoadTexture(const std::string& name, std::string_view record);
+    static Handle<Object> LoadTextureAuto(const std::string& name, std::string_view record) {
+        return LoadTexture(name, record);
+    }
 
     static ObjectValueCache::Record& GetValueCache(Object& obj) { return Current().mValueCache.GetValueCache(obj); }
 
@@ -129,11 +132,18 @@ private:
     friend class AssetBundleWorker;
     friend class AsyncLoader;
 
+    static LoadedAsset LoadTimed(std::string_view name);
+    // True when there is nothing to load: the entry has failed, or holds `obj`.
+    static bool CheckVbz3AssetInfo(const Vbz3AssetInfo& entry, LoadedAsset& obj);
     static RawAssetPtr CheckRawAssetText(const LoadedAsset& asset);
     // The raw asset or texture in a package file.
     static LoadedAsset DecodePackageFile(const Vbz3AssetInfo& entry, RawData content);
 
-    Vbz3AssetInfo* Find(std::string_view name) const { return mIndex ? mIndex->Find(name) : nullptr; }
+    Vbz3AssetInfo* Find(std::string_view name) const { return allAssetInfos ? allAssetInfos->Find(name) : nullptr; }
+    // Null when there is no index.
+    Vbz3AssetInfo* AssetToAddResources(std::string_view name) {
+        return allAssetInfos ? allAssetInfos->Register(name) : nullptr;
+    }
     void DoInit();
     void DoFree();
     void CountLoad();
@@ -144,7 +154,7 @@ private:
     LoadedAsset LoadPackage(const Vbz3AssetInfo& entry) const;
     Handle<Object> LoadStoredBundle(const Vbz3AssetInfo& entry) const;
 
-    std::optional<AssetIndex> mIndex;
+    std::optional<AssetIndex> allAssetInfos;
     std::optional<AssetSources> mSources;
     ObjectValueCache mValueCache;
     std::unique_ptr<AsyncLoader> mLoader;

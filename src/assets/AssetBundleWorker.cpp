@@ -53,11 +53,8 @@ void AssetBundleWorker::Flush(int c) {
 }
 
 void AssetBundleWorker::Reset() {
-    if (!mInstance)
-        return;
-    Loader().Reads().StopThread();
-    Loader().AbandonRequests();
-    Loader().Reads().StartThread();
+    if (mInstance)
+        Loader().ResetResource();
 }
 
 Routine WaitForUnloadUnusedAssets() {

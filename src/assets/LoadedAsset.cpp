@@ -5,9 +5,12 @@
 namespace peldram {
 
 LoadedAsset LoadedAsset::WithTextAsRaw() const {
-    if (const Handle<TextAsset> text = object.As<TextAsset>())
-        return std::make_shared<RawAsset>(text->Name(), RawData(text->bytes()));
-    return *this;
+    const Handle<TextAsset> text = object.As<TextAsset>();
+    if (!text)
+        return *this;
+    if (text->IsUnreadable())
+        return {};
+    return std::make_shared<RawAsset>(text->Name(), RawData(text->bytes()));
 }
 
 } // namespace peldram

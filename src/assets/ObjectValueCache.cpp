@@ -11,14 +11,14 @@ constexpr std::int64_t kLifeInFrames = 5000;
 } // namespace
 
 ObjectValueCache::Record& ObjectValueCache::GetValueCache(Object& obj) {
-    if (const auto found = mByObject.find(obj); found != mByObject.end()) {
+    if (const auto found = objectValueCache.find(obj); found != objectValueCache.end()) {
         mUsed.splice(mUsed.end(), mUsed, found->second);
     } else {
-        if (mFree.empty())
-            mFree.emplace_back();
-        mFree.front() = {obj, obj.Name()};
-        mByObject.emplace(obj, mFree.begin());
-        mUsed.splice(mUsed.end(), mFree, mFree.begin());
+        if (objectValueCacheFree.empty())
+            objectValueCacheFree.emplace_back();
+        objectValueCacheFree.front() = {obj, obj.Name()};
+        objectValueCache.emplace(obj, objectValueCacheFree.begin());
+        mUsed.splice(mUsed.end(), objectValueCacheFree, objectValueCacheFree.begin());
     }
     mUsed.back().frame = Time::FrameCount();
     return mUsed.back();
@@ -26,9 +26,9 @@ ObjectValueCache::Record& ObjectValueCache::GetValueCache(Object& obj) {
 
 void ObjectValueCache::UpdateValueCache() {
     const std::int64_t now = Time::FrameCount();
-    if (now - mSweepFrame <= kFramesBetweenSweeps)
+    if (now - objectValueCacheFrame <= kFramesBetweenSweeps)
         return;
-    mSweepFrame = now;
+    objectValueCacheFrame = now;
     while (!mUsed.empty() && now - mUsed.front().frame >= kLifeInFrames)
         FreeOldest();
 }
@@ -39,9 +39,9 @@ void ObjectValueCache::ClearCacheValue() {
 }
 
 void ObjectValueCache::FreeOldest() {
-    mByObject.erase(mUsed.front().asset);
+    objectValueCache.erase(mUsed.front().asset);
     mUsed.front() = {};
-    mFree.splice(mFree.begin(), mUsed, mUsed.begin());
+    objectValueCacheFree.splice(objectValueCacheFree.begin(), mUsed, mUsed.begin());
 }
 
 } // namespace peldram

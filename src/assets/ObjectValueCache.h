@@ -33,11 +33,11 @@ private:
 
     void FreeOldest();
 
-    std::unordered_map<Handle<Object>, Records::iterator> mByObject;
+    std::unordered_map<Handle<Object>, Records::iterator> objectValueCache;
     // From the least to the most recently used.
     Records mUsed;
-    Records mFree;
-    std::int64_t mSweepFrame = 0;
+    Records objectValueCacheFree;
+    std::int64_t objectValueCacheFrame = 0;
 };
 
 } // namespace peldram

@@ -257,7 +257,15 @@ TEST_F(AsyncLoadTest, ReferencesFillTheirSlotsBeforeTheTemplateIsHandedOut) {
 
 TEST_F(AsyncLoadTest, AStepThatThrowsFinishesItsRequestAndTheOthersGoOn) {
     AddNumbered("bundles/ui", 2);
+    AddTemplateNeeding("scene", {"part"});
+    AddTemplateNeeding("part", {});
     Install();
+    Catalogue::GetAssetInfo("part")->sourceData = 99;
+    const RequestPtr scene = Catalogue::LoadAsync("scene");
+    Await(scene);
+    EXPECT_FALSE(scene->asset());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("AssetBundleManager.UpdateRequests error : ")));
+
     Catalogue::GetAssetInfo("n0")->sourceData = 99;
     const std::vector<RequestPtr> requests = PostNumbered(2);
     RunFrames(2);

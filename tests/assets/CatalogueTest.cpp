@@ -1,12 +1,16 @@
 #include "support/CatalogueTest.h"
 
+#include "assets/AssetBundleUri.h"
+#include "assets/packages/PkgFunctions.h"
+#include "assets/packages/Vbz3Reader.h"
+#include "core/Text.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/package/TextureRecord.h"
 #include "platform/package/container/ContainerWriter.h"
-#include "support/TestKey.h"
 #include "support/Tampering.h"
-#include "core/Text.h"
+#include "support/TestKey.h"
+#include "update/GameAppVers.h"
 
 namespace peldram {
 namespace {
@@ -55,7 +59,8 @@ TEST_F(CatalogueTest, SourcesThatDoNotOpenAreReportedOnceAndTheArchiveServes) {
     data.Write("update/art.bytes", "junk");
     Install();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("init assets error : \nfail ab : "),
-                                                    HasSubstr("fail vbz3 : " + data / "update/forged.vbz3"), HasSubstr("fail vbz3 : " + data / "update/tampered.vbz3"))));
+                                                    HasSubstr("fail vbz3 : " + data / "update/forged.vbz3"),
+                                                    HasSubstr("fail vbz3 : " + data / "update/tampered.vbz3"))));
     EXPECT_EQ(Catalogue::LoadText("a"), "installed");
     EXPECT_EQ(TextOf("b"), "installed bundle");
 }
@@ -219,6 +224,29 @@ TEST_F(CatalogueTest, ADamagedEntryFailsOnceAndForGoodWhicheverWayItIsLoaded) {
             EXPECT_THAT(log.TakeErrors(), IsEmpty());
         }
     }
+}
+
+TEST_F(CatalogueTest, OtherUsersOfThePackageLibraryLeaveItsPackagesOpen) {
+    content.Add("packages/main/a.txt", "text");
+    content.Add("packages/vers-config/update/clicfg.txt", R"({"Pro": {}})");
+    Install();
+    EXPECT_TRUE(GameAppVers::LoadConfig());
+    Vbz3Reader::clear();
+    EXPECT_EQ(PkgFunctions::Get().countOfFileOpened(), 1);
+    EXPECT_EQ(Catalogue::LoadText("a"), "text");
+}
+
+TEST_F(CatalogueTest, TimingNotesNameTheLastStepOnceSwitchedOn) {
+    content.Add("packages/main/a.txt", "text");
+    content.Add("packages/main/b.svg", kPicture);
+    Install();
+    Catalogue::LoadText("a");
+    AssetBundleUri::Current().m_abnote_enable = true;
+    Catalogue::LoadText("a");
+    Catalogue::Cache("b");
+    EXPECT_EQ(log.Count("Large Asset : "), 2);
+    EXPECT_EQ(log.Count("ms, LoadPackageRaw, a"), 1);
+    EXPECT_EQ(log.Count("ms, LoadPackage.Texture2D, b"), 1);
 }
 
 TEST_F(CatalogueTest, ValueRecordsKeepTheirDataUntilUnusedForLongOrSwept) {

@@ -5,9 +5,9 @@
 #include "core/Files.h"
 #include "platform/package/container/Patch.h"
 #include "support/HostTest.h"
+#include "support/Tampering.h"
 #include "support/TestContent.h"
 #include "support/TestKey.h"
-#include "support/Tampering.h"
 
 #include <thread>
 

@@ -78,6 +78,18 @@ TEST_F(PrefabPoolTest, AnInstanceMayDestroyItselfWhileItIsSpawnedOrRecycled) {
     }
 }
 
+TEST_F(PrefabPoolTest, NothingIsSpawnedUnderAParentThatIsBeingDestroyed) {
+    struct Spawner : Component {
+        void OnDestroyed() override { EXPECT_FALSE(Pool::SpawnGameObject(gameObject(), "box")); }
+    };
+    const Handle<GameObject> parked = Spawn();
+    Pool::GreenRecycle(parked);
+    parent->AddComponent<Spawner>();
+    parent->DestroyImmediate();
+    EXPECT_FALSE(parked->IsActiveSelf());
+    EXPECT_EQ(Spawn(), parked);
+}
+
 TEST_F(PrefabPoolTest, StrangersAreDestroyedAndAMissingTemplateIsReportedOnce) {
     const Handle<GameObject> stranger = GameObject::Create("stranger", parent->transform());
     Pool::GreenRecycle(stranger);
@@ -132,7 +144,7 @@ TEST_F(PrefabPoolTest, ClearKeepsInstancesInUseRecyclable) {
 }
 
 TEST_F(PrefabPoolTest, AnAsynchronousPoolFillsItsShellsOneAFrameAndReusesThem) {
-    PrefabPool& pool = PrefabManager::AddPool<PrefabPool>("Effects", PrefabPool::Mode{.async = true});
+    PrefabPool& pool = PrefabManager::AddPool<PrefabPool>("Effects", PrefabPool::Mode{.mIsAsync = true});
     const PrefabItemPtr first = pool.Spawn("box", parent->transform());
     const PrefabItemPtr second = pool.Spawn("box", parent->transform());
     EXPECT_TRUE(first->root && !first->mGo);

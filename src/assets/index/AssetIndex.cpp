@@ -28,15 +28,17 @@ Vbz3AssetInfo* AssetIndex::Register(std::string_view name) {
 }
 
 void AssetIndex::SortForListing() {
-    mSorted.assign(mByKey.begin(), mByKey.end());
-    std::sort(mSorted.begin(), mSorted.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+    mResAssetInfos.assign(mByKey.begin(), mByKey.end());
+    std::sort(mResAssetInfos.begin(), mResAssetInfos.end(),
+              [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
 }
 
 std::vector<std::string> AssetIndex::NamesStartingWith(std::string_view prefix) const {
     const std::string_view key = KeyOf(prefix);
-    auto at = std::partition_point(mSorted.begin(), mSorted.end(), [&](const Keyed& item) { return item.first < key; });
+    auto at = std::partition_point(mResAssetInfos.begin(), mResAssetInfos.end(),
+                                   [&](const Keyed& item) { return item.first < key; });
     std::vector<std::string> names;
-    for (; at != mSorted.end() && at->first.starts_with(key); ++at)
+    for (; at != mResAssetInfos.end() && at->first.starts_with(key); ++at)
         names.push_back(at->second->name);
     return names;
 }

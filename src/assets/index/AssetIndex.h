@@ -26,7 +26,7 @@ public:
 
     // Fixes what folders list: the entries registered so far.
     void SortForListing();
-    bool CanList() const { return !mSorted.empty(); }
+    bool CanList() const { return !mResAssetInfos.empty(); }
     // In sorted order.
     std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
 
@@ -40,7 +40,7 @@ private:
     // Keys are the names in upper case, folded once so that hashing and sorting work on plain bytes.
     TinyNativeHeap mKeyHeap;
     std::unordered_map<std::string_view, Vbz3AssetInfo*> mByKey;
-    std::vector<Keyed> mSorted;
+    std::vector<Keyed> mResAssetInfos;
     mutable std::string mKey;
 };
 

@@ -77,8 +77,8 @@ AssetSources::AssetSources() {
 }
 
 AssetSources::~AssetSources() {
-    mPackageInfos.clear();
-    PkgFunctions::Get().releaseAllPkg();
+    packageInfos.clear();
+    ReleasePkgSystem();
 }
 
 std::optional<PackageInfo> AssetSources::OpenPkg(const std::string& path) {
@@ -90,8 +90,8 @@ std::optional<PackageInfo> AssetSources::OpenPkgInAssets(const std::string& name
 }
 
 void AssetSources::LoadPkg(AssetIndex& table, PackageInfo package) {
-    const auto index = static_cast<std::uint32_t>(mPackageInfos.size());
-    void* handle = mPackageInfos.emplace_back(std::move(package)).handle.get();
+    const auto index = static_cast<std::uint32_t>(packageInfos.size());
+    void* handle = packageInfos.emplace_back(std::move(package)).handle.get();
     ForEachPkgFile(handle, [&](std::int32_t file, std::uint8_t kind, std::string_view name) {
         if (Vbz3AssetInfo* entry = table.Register(name)) {
             entry->sourceType = SourceType::Package;
@@ -116,7 +116,7 @@ void AssetSources::Load(AssetIndex& table) {
 void AssetSources::LoadAssetBundles(AssetIndex& table, Report& report) {
     for (AssetBundleInfo& info : OfferedBundles()) {
         // Only a download that has opened takes the place of the archive's bundle of its name.
-        if (std::ranges::count(mAssetBundleInfos, info.name, &AssetBundleInfo::name) > 0)
+        if (std::ranges::count(assetBundleInfos, info.name, &AssetBundleInfo::name) > 0)
             continue;
         info.bundle = AssetBundle::LoadFromFile(info.uri);
         if (!info.bundle) {
@@ -130,8 +130,8 @@ void AssetSources::LoadAssetBundles(AssetIndex& table, Report& report) {
 }
 
 void AssetSources::RegisterBundle(AssetIndex& table, AssetBundleInfo bundle) {
-    const auto index = static_cast<std::uint32_t>(mAssetBundleInfos.size());
-    const std::vector<std::string>& names = mAssetBundleInfos.emplace_back(std::move(bundle)).assetNames;
+    const auto index = static_cast<std::uint32_t>(assetBundleInfos.size());
+    const std::vector<std::string>& names = assetBundleInfos.emplace_back(std::move(bundle)).assetNames;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string_view key = names[i];
         if (StartsWithIgnoreCase(key, GxASSETS_VBZ3PATH)) {
@@ -168,7 +168,7 @@ void AssetSources::LoadPackages(AssetIndex& table, Report& report) {
 
 void AssetSources::UnloadAssetBundle(std::string_view name) {
     // The record keeps its place, because entries refer to bundles by position.
-    for (AssetBundleInfo& info : mAssetBundleInfos) {
+    for (AssetBundleInfo& info : assetBundleInfos) {
         if (info.name == name)
             info.bundle->Unload(false);
     }

@@ -49,8 +49,8 @@ public:
     // Keeps the objects that were taken from it.
     void UnloadAssetBundle(std::string_view name);
 
-    const AssetBundleInfo& BundleOf(const Vbz3AssetInfo& entry) const { return mAssetBundleInfos.at(entry.sourceData); }
-    const PackageInfo& PackageOf(const Vbz3AssetInfo& entry) const { return mPackageInfos.at(entry.sourceData); }
+    const AssetBundleInfo& BundleOf(const Vbz3AssetInfo& entry) const { return assetBundleInfos.at(entry.sourceData); }
+    const PackageInfo& PackageOf(const Vbz3AssetInfo& entry) const { return packageInfos.at(entry.sourceData); }
 
     // A package entry's content. This alone may be called from any thread.
     RawData LoadPackageRaw(const Vbz3AssetInfo& entry) const;
@@ -67,8 +67,8 @@ private:
     void LoadPackages(AssetIndex& table, Report& report);
     void RegisterBundle(AssetIndex& table, AssetBundleInfo bundle);
 
-    std::vector<AssetBundleInfo> mAssetBundleInfos;
-    std::vector<PackageInfo> mPackageInfos;
+    std::vector<AssetBundleInfo> assetBundleInfos;
+    std::vector<PackageInfo> packageInfos;
 };
 
 // The length of the path's extension with its point; 0 when it has none.

@@ -37,6 +37,17 @@ LoadingPriority PriorityFor(std::size_t pending) {
     return pending >= 20 ? LoadingPriority::Normal : LoadingPriority::BelowNormal;
 }
 
+std::string_view LabelOfWait(State state) {
+    if (state == State::ResourcesWait)
+        return "BundleRequest.State.ResourcesWait";
+    return state == State::BundleWait ? "BundleRequest.State.BundleWait" : "BundleRequest.State.AssetWait";
+}
+
+std::shared_ptr<AssetBundleCreateRequest> LoadAssetBundleInPkgAsync(const AssetSources& sources,
+                                                                    const Vbz3AssetInfo& entry) {
+    return AssetBundle::LoadFromFileAsync(sources.PackageOf(entry).fileUri, sources.StoredPosition(entry).value());
+}
+
 std::vector<std::string> DependencyNames(Vbz3AssetInfo& entry, Handle<Object> obj) {
     if (!obj)
         return {};
@@ -74,10 +85,11 @@ T& AsyncLoader::GetRequest(const Vbz3AssetInfo& entry) {
 }
 
 RequestPtr AsyncLoader::Load(Vbz3AssetInfo& entry) {
-    if (entry.failed())
-        return NewRequestDone(entry, {});
-    if (const LoadedAsset held = entry.Held())
-        return NewRequestDone(entry, held);
+    LoadedAsset obj;
+    return AssetBundleManager::CheckVbz3AssetInfo(entry, obj) ? NewRequestDone(entry, obj) : DoLoadAsync(entry);
+}
+
+RequestPtr AsyncLoader::DoLoadAsync(Vbz3AssetInfo& entry) {
     if (Request* active = FindRequest(entry))
         return RequestPtr(*active);
 
@@ -110,7 +122,7 @@ RequestPtr AsyncLoader::PostDataRequest(Vbz3AssetInfo& entry) {
     DataRequest& request = GetRequest<DataRequest>(entry);
     request.assetInfo = &entry;
     request.sources = &*mCatalogue.mSources;
-    const RequestPtr& active = mActiveRequests[&entry] = RequestPtr(request);
+    const RequestPtr& active = activeRequests[&entry] = RequestPtr(request);
     mReads.Post(request);
     return active;
 }
@@ -119,29 +131,29 @@ RequestPtr AsyncLoader::PostBundleRequest(Vbz3AssetInfo& entry, State state) {
     BundleRequest& request = GetRequest<BundleRequest>(entry);
     request.assetInfo = &entry;
     request.state = state;
-    const RequestPtr& active = mActiveRequests[&entry] = RequestPtr(request);
-    mBundleRequests.push_back(&request);
+    const RequestPtr& active = activeRequests[&entry] = RequestPtr(request);
+    bundleRequests.push_back(&request);
     return active;
 }
 
 void AsyncLoader::Boost(Request& request) {
-    const auto listed = std::find(mBundleRequests.begin(), mBundleRequests.end(), &request);
-    if (listed == mBundleRequests.end())
+    const auto listed = std::find(bundleRequests.begin(), bundleRequests.end(), &request);
+    if (listed == bundleRequests.end())
         return;
     BundleRequest& bundleRequest = **listed;
     LoadRequestSync(bundleRequest, "LoadAsyncBoost: LoadSync");
-    std::erase(mBundleRequests, &bundleRequest);
+    std::erase(bundleRequests, &bundleRequest);
     PostProcessBundleRequest(bundleRequest);
 }
 
 Request* AsyncLoader::FindRequest(const Vbz3AssetInfo& entry) const {
-    const auto found = mActiveRequests.find(&entry);
-    return found == mActiveRequests.end() ? nullptr : found->second.get();
+    const auto found = activeRequests.find(&entry);
+    return found == activeRequests.end() ? nullptr : found->second.get();
 }
 
 int AsyncLoader::OpenBundleCount() const {
     const auto hasBundle = [](const BundleRequest* request) { return request->bundleReq != nullptr; };
-    return static_cast<int>(std::count_if(mBundleRequests.begin(), mBundleRequests.end(), hasBundle));
+    return static_cast<int>(std::count_if(bundleRequests.begin(), bundleRequests.end(), hasBundle));
 }
 
 void AsyncLoader::SetResult(Request& request, const LoadedAsset& result) {
@@ -150,7 +162,7 @@ void AsyncLoader::SetResult(Request& request, const LoadedAsset& result) {
 }
 
 void AsyncLoader::Finish(const Vbz3AssetInfo& entry, const LoadedAsset& result) {
-    const RequestPtr request = std::move(mActiveRequests.extract(&entry).mapped());
+    const RequestPtr request = std::move(activeRequests.extract(&entry).mapped());
     SetResult(*request, result);
     if (auto* bundleRequest = dynamic_cast<BundleRequest*>(request.get())) {
         bundleRequest->LoadAsset(nullptr);
@@ -161,10 +173,16 @@ void AsyncLoader::Finish(const Vbz3AssetInfo& entry, const LoadedAsset& result) 
 
 void AsyncLoader::AbandonRequests() {
     mReads.DropAll();
-    mBundleRequests.clear();
-    mAssetRefRequests.clear();
-    while (!mActiveRequests.empty())
-        Finish(*mActiveRequests.begin()->first, {});
+    bundleRequests.clear();
+    assetRefRequests.clear();
+    while (!activeRequests.empty())
+        Finish(*activeRequests.begin()->first, {});
+}
+
+void AsyncLoader::ResetResource() {
+    mReads.StopThread();
+    AbandonRequests();
+    mReads.StartThread();
 }
 
 void AsyncLoader::DoUpdateMain() {
@@ -176,7 +194,7 @@ void AsyncLoader::DoUpdateMain() {
         Vbz3AssetInfo& entry = *request->assetInfo;
         LoadedAsset result;
         try {
-            const auto timer = LoadTimer::ForRequest("OnMain", entry.name);
+            const Vbz3ReqFoo timer("OnMain", entry.name);
             result = entry.Commit(AssetBundleManager::DecodePackageFile(entry, std::move(request->content)));
         } catch (const std::exception& e) {
             FWDebugUtil::Exception(e);
@@ -195,14 +213,14 @@ void AsyncLoader::DoUpdateRequests() {
 
 // True while the sweep runs, when no request may advance.
 bool AsyncLoader::UpdateUnload() {
-    if (mPostUnloadUnusedAssets && !mUnloadRunning && mActiveRequests.empty()) {
+    if (postUnloadUnusedAssets && !mUnloadRunning && activeRequests.empty()) {
         mCatalogue.mValueCache.ClearCacheValue();
         Scene::ReleaseUnusedAssets();
         mUnloadRunning = true;
         FWDebugUtil::LogNote("Resources.UnloadUnusedAssets, wait");
     }
     if (mUnloadRunning && !Scene::IsReleasePending()) {
-        mUnloadRunning = mPostUnloadUnusedAssets = false;
+        mUnloadRunning = postUnloadUnusedAssets = false;
         FWDebugUtil::LogNote("Resources.UnloadUnusedAssets, done");
     }
     return mUnloadRunning;
@@ -210,26 +228,26 @@ bool AsyncLoader::UpdateUnload() {
 
 void AsyncLoader::UpdateBundleRequest() {
     std::size_t index = 0;
-    std::size_t count = mBundleRequests.size();
+    std::size_t count = bundleRequests.size();
     for (int steps = Budget(10); steps > 0 && index < count; --steps) {
-        BundleRequest& request = *mBundleRequests[index];
+        BundleRequest& request = *bundleRequests[index];
         try {
             if (Advance(request))
                 continue;
         } catch (const std::exception& e) {
             FWDebugUtil::LogError(kUpdateError, e.what());
-            count -= std::erase(mBundleRequests, &request);
+            count -= std::erase(bundleRequests, &request);
             Finish(*request.assetInfo, {});
             continue;
         }
         if (request.state != State::None) {
-            Application::Current().backgroundLoadingPriority = PriorityFor(mBundleRequests.size());
+            Application::Current().backgroundLoadingPriority = PriorityFor(bundleRequests.size());
             ++index;
             continue;
         }
         mCatalogue.CountLoad();
-        mBundleRequests.erase(mBundleRequests.begin() + static_cast<std::ptrdiff_t>(index));
-        count = mBundleRequests.size();
+        bundleRequests.erase(bundleRequests.begin() + static_cast<std::ptrdiff_t>(index));
+        count = bundleRequests.size();
         PostProcessBundleRequest(request);
     }
 }
@@ -246,7 +264,7 @@ bool AsyncLoader::Advance(BundleRequest& request) {
         if (!request.bundleReq->isDone())
             return false;
         if (const std::shared_ptr<AssetBundle> bundle = request.bundleReq->assetBundle()) {
-            const auto timer = LoadTimer::ForRequest("BundleRequest.State.BundleCreate", request.name());
+            const Vbz3ReqFoo timer("BundleRequest.State.BundleCreate", request.name());
             request.assetReq = bundle->LoadAllAssetsAsync();
             request.state = State::BundleLoad;
             return request.assetReq->isDone();
@@ -267,15 +285,12 @@ bool AsyncLoader::Advance(BundleRequest& request) {
 
 bool AsyncLoader::StartLoading(BundleRequest& request) {
     const Vbz3AssetInfo& entry = *request.assetInfo;
-    const std::string step = request.state == State::ResourcesWait ? "BundleRequest.State.ResourcesWait"
-                             : request.state == State::BundleWait  ? "BundleRequest.State.BundleWait"
-                                                                   : "BundleRequest.State.AssetWait";
     if (mCatalogue.forceSync) {
-        LoadRequestSync(request, "[Boost sync]" + step);
+        LoadRequestSync(request, Format("[Boost sync]{0}", LabelOfWait(request.state)));
         return false;
     }
 
-    const auto timer = LoadTimer::ForRequest(step, entry.name);
+    const Vbz3ReqFoo timer(LabelOfWait(request.state), entry.name);
     if (request.state == State::ResourcesWait) {
         request.assetReq = Resources::LoadAsync(entry.name);
         request.state = State::ResourcesLoad;
@@ -283,8 +298,7 @@ bool AsyncLoader::StartLoading(BundleRequest& request) {
     }
     const AssetSources& sources = *mCatalogue.mSources;
     if (request.state == State::BundleWait) {
-        const std::uint64_t position = sources.StoredPosition(entry).value();
-        request.bundleReq = AssetBundle::LoadFromFileAsync(sources.PackageOf(entry).fileUri, position);
+        request.bundleReq = LoadAssetBundleInPkgAsync(sources, entry);
         request.state = State::BundleCreate;
         return request.bundleReq->isDone();
     }
@@ -295,13 +309,19 @@ bool AsyncLoader::StartLoading(BundleRequest& request) {
 }
 
 void AsyncLoader::LoadRequestSync(BundleRequest& request, std::string_view opName) {
-    const auto timer = LoadTimer::ForRequest(opName, request.name());
+    const Vbz3ReqFoo timer(opName, request.name());
     request.LoadAsset(mCatalogue.LoadSync(*request.assetInfo).object);
 }
 
 void AsyncLoader::PostProcessBundleRequest(BundleRequest& request) {
-    if (!AddAssetRefRequest(request))
-        CommitAndFinish(request, kUpdateError);
+    try {
+        if (AddAssetRefRequest(request))
+            return;
+    } catch (const std::exception& e) {
+        FWDebugUtil::LogError(kUpdateError, e.what());
+        return Finish(*request.assetInfo, {});
+    }
+    CommitAndFinish(request, kUpdateError);
 }
 
 void AsyncLoader::CommitAndFinish(BundleRequest& request, std::string_view errorFormat) {
@@ -328,22 +348,22 @@ bool AsyncLoader::AddAssetRefRequest(BundleRequest& request) {
     }
     if (request.dependencies.empty())
         return false;
-    mAssetRefRequests.push_back(&request);
+    assetRefRequests.push_back(&request);
     return true;
 }
 
 void AsyncLoader::UpdateAssetRefRequest() {
     const auto isDone = [](const RequestPtr& dependency) { return dependency->isDone(); };
     int finished = 0;
-    for (std::size_t i = 0; i < mAssetRefRequests.size();) {
-        BundleRequest& request = *mAssetRefRequests[i];
+    for (std::size_t i = 0; i < assetRefRequests.size();) {
+        BundleRequest& request = *assetRefRequests[i];
         if (!std::all_of(request.dependencies.begin(), request.dependencies.end(), isDone)) {
             ++i;
             continue;
         }
-        mAssetRefRequests.erase(mAssetRefRequests.begin() + static_cast<std::ptrdiff_t>(i));
+        assetRefRequests.erase(assetRefRequests.begin() + static_cast<std::ptrdiff_t>(i));
         CommitAndFinish(request, "PrefabRef error : {0}");
-        if (++finished >= Budget(mAssetRefRequests.size() > 20 ? 5 : 2))
+        if (++finished >= Budget(assetRefRequests.size() > 20 ? 5 : 2))
             return;
     }
 }

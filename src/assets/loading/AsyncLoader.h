@@ -18,11 +18,11 @@ public:
     // Reads a bundle request's object now, unless it has been read already.
     void Boost(Request& request);
     Request* FindRequest(const Vbz3AssetInfo& entry) const;
-    int RequestCount() const { return static_cast<int>(mActiveRequests.size()); }
+    int RequestCount() const { return static_cast<int>(activeRequests.size()); }
     int OpenBundleCount() const;
 
-    void PostUnload() { mPostUnloadUnusedAssets = true; }
-    bool IsUnloadPosted() const { return mPostUnloadUnusedAssets; }
+    void PostUnload() { postUnloadUnusedAssets = true; }
+    bool IsUnloadPosted() const { return postUnloadUnusedAssets; }
     bool IsUnloadRunning() const { return mUnloadRunning; }
 
     // The two halves of a frame's work: finish what the workers have read, then advance everything else.
@@ -31,6 +31,8 @@ public:
 
     // Every request in flight finishes with nothing, and its entry stays as it was.
     void AbandonRequests();
+    // The same, and the threads start afresh.
+    void ResetResource();
 
     ReadQueue& Reads() { return mReads; }
 
@@ -38,6 +40,7 @@ private:
     template <class T>
     T& GetRequest(const Vbz3AssetInfo& entry);
     RequestPtr NewRequestDone(const Vbz3AssetInfo& entry, const LoadedAsset& result);
+    RequestPtr DoLoadAsync(Vbz3AssetInfo& entry);
     RequestPtr LoadPackageAsync(Vbz3AssetInfo& entry);
     RequestPtr PostDataRequest(Vbz3AssetInfo& entry);
     RequestPtr PostBundleRequest(Vbz3AssetInfo& entry, BundleRequest::State state);
@@ -64,12 +67,12 @@ private:
     RequestCache<BundleRequest> mBundleCache;
 
     // This holds every request in flight; the two lists and the read queue only point at them.
-    std::unordered_map<const Vbz3AssetInfo*, RequestPtr> mActiveRequests;
-    std::vector<BundleRequest*> mBundleRequests;
-    std::vector<BundleRequest*> mAssetRefRequests;
+    std::unordered_map<const Vbz3AssetInfo*, RequestPtr> activeRequests;
+    std::vector<BundleRequest*> bundleRequests;
+    std::vector<BundleRequest*> assetRefRequests;
     ReadQueue mReads;
 
-    bool mPostUnloadUnusedAssets = false;
+    bool postUnloadUnusedAssets = false;
     bool mUnloadRunning = false;
 };
 

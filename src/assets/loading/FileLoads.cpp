@@ -3,26 +3,20 @@
 #include "assets/AssetBundleUri.h"
 #include "assets/loading/LoadTimer.h"
 #include "core/Files.h"
-#include "core/Text.h"
+#include "core/TextFile.h"
 #include "core/UTF8.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/package/Resources.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 namespace peldram {
 namespace {
-
-constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
-constexpr std::string_view kBigEndianMark = "\xFE\xFF";
 
 // Scripts choose the names, so a name must not lead out of the folder.
 std::optional<std::string> ExistingPath(const std::string& dir, std::string_view file, std::string_view e) {
     const std::string name = std::string(file).append(e);
-    const std::vector<std::string_view> segments = Split(name, '/');
-    if (std::find(segments.begin(), segments.end(), "..") != segments.end() || !FileExists(dir + name))
+    if (!IsPathBelow(name) || !FileExists(dir + name))
         return std::nullopt;
     return dir + name;
 }
@@ -32,47 +26,44 @@ std::optional<std::string> OverridePath(std::string_view file, std::string_view 
     return uri.m_exists_res ? ExistingPath(uri.m_dir_res, file, e) : std::nullopt;
 }
 
-// The bytes begin with their mark.
-std::string Utf16ToUtf8(std::string_view bytes) {
-    const std::size_t low = bytes.starts_with(kLittleEndianMark) ? 0 : 1;
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    std::u16string units;
-    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2)
-        units += static_cast<char16_t>(byte(at + low) | byte(at + 1 - low) << 8);
-    return ToUtf8(units);
+Handle<TextAsset> LoadTextResource(std::string_view file) {
+    const Handle<TextAsset> text = Resources::Load(file).As<TextAsset>();
+    return text && !text->IsUnreadable() ? text : nullptr;
+}
+
+// Nothing unless the entry is a plain file in a package.
+RawData LoadFile(const AssetSources& sources, const Vbz3AssetInfo& entry) {
+    if (!entry.IsPackageFile(FileType::Raw))
+        return {};
+    ABStackWrap::foo = "LoadPackageRaw";
+    return sources.LoadPackageRaw(entry);
 }
 
 } // namespace
 
 RawData AssetBundleManager::LoadRaw(std::string_view file) {
-    const auto timer = LoadTimer::ForLoad("AssetBundleManager.LoadRaw", file);
+    const ABStackWrap timer("AssetBundleManager.LoadRaw", file);
     const Vbz3AssetInfo* entry = Current().Find(file);
     if (entry && entry->sourceType != SourceType::Resources)
-        return entry->IsPackageFile(FileType::Raw) ? Current().mSources->LoadPackageRaw(*entry) : RawData();
-    const auto text = Resources::Load(file).As<TextAsset>();
+        return LoadFile(*Current().mSources, *entry);
+    const Handle<TextAsset> text = LoadTextResource(file);
     return text ? RawData(text->bytes()) : RawData();
 }
 
 std::optional<std::string> AssetBundleManager::LoadText(std::string_view file) {
-    const auto timer = LoadTimer::ForLoad("AssetBundleManager.LoadText", file);
+    const ABStackWrap timer("AssetBundleManager.LoadText", file);
     const Vbz3AssetInfo* entry = Current().Find(file);
     if (entry && entry->sourceType != SourceType::Resources) {
-        const RawData raw = LoadRaw(file);
+        const RawData raw = LoadFile(*Current().mSources, *entry);
         return raw.valid() ? std::optional(UTF8::Utf8ToString(raw.View())) : std::nullopt;
     }
-    const auto text = Resources::Load(file).As<TextAsset>();
+    const Handle<TextAsset> text = LoadTextResource(file);
     return text ? std::optional(std::string(text->text())) : std::nullopt;
 }
 
 std::optional<std::string> AssetBundleManager::ABLoadText(std::string_view file, std::string_view e) {
     const std::optional<std::string> path = OverridePath(file, e);
-    if (!path)
-        return LoadText(file);
-    const std::string bytes = ReadFile(*path);
-    if (bytes.starts_with(kLittleEndianMark) || bytes.starts_with(kBigEndianMark))
-        return Utf16ToUtf8(bytes);
-    // There and back, to replace malformed bytes.
-    return ToUtf8(ToUtf16(WithoutByteOrderMark(bytes)));
+    return path ? DecodeTextFile(ReadFile(*path)) : LoadText(file);
 }
 
 RawData AssetBundleManager::ABLoadRaw(std::string_view file, std::string_view e) {
@@ -93,7 +84,7 @@ std::optional<std::string> AssetBundleManager::LoadReplacementBytes(const std::s
     if (!path)
         return std::nullopt;
     const std::string bytes = ReadFile(*path);
-    return bytes.starts_with(kLittleEndianMark) ? Utf16ToUtf8(bytes) : std::string(WithoutByteOrderMark(bytes));
+    return bytes.starts_with(kUtf16LittleEndianMark) ? DecodeTextFile(bytes) : std::string(WithoutByteOrderMark(bytes));
 }
 
 std::chrono::system_clock::time_point AssetBundleManager::GetFileTime(std::string_view file, std::string_view e) {

@@ -7,24 +7,14 @@
 
 namespace peldram {
 
-LoadTimer LoadTimer::ForLoad(std::string_view step, std::string_view name) {
-    return {"Large Asset : {0}ms, {1}, {2}", step, name};
+LoadTimer::LoadTimer() {
+    if (AssetBundleUri::Current().m_abnote_enable)
+        tick = Time::TickCount();
 }
 
-LoadTimer LoadTimer::ForRequest(std::string_view step, std::string_view name) {
-    return {"Big Package Request : {0}ms, {1}, {2}", step, name};
-}
-
-LoadTimer::LoadTimer(std::string_view note, std::string_view step, std::string_view name)
-    : mNote(note),
-      mStep(step),
-      mName(name),
-      mEnabled(AssetBundleUri::Current().m_abnote_enable),
-      mTick(mEnabled ? Time::TickCount() : 0) {}
-
-LoadTimer::~LoadTimer() {
-    if (mEnabled)
-        FWDebugUtil::LogNote(mNote, WrappingSub(Time::TickCount(), mTick), mStep, mName);
+void LoadTimer::Note(std::string_view msg, std::string_view step, std::string_view name) const {
+    if (tick)
+        FWDebugUtil::LogNote(msg, WrappingSub(Time::TickCount(), *tick), step, name);
 }
 
 } // namespace peldram

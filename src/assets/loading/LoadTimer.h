@@ -1,29 +1,50 @@
-// Notes how long one step of a load took, when the asset diagnostics are switched on.
+// Scopes that note how long a load took, when the asset diagnostics are switched on. They borrow their texts.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace peldram {
 
 class LoadTimer {
 public:
-    // Both borrow their texts until the scope ends.
-    static LoadTimer ForLoad(std::string_view step, std::string_view name);
-    static LoadTimer ForRequest(std::string_view step, std::string_view name);
-
     LoadTimer(const LoadTimer&) = delete;
     LoadTimer& operator=(const LoadTimer&) = delete;
-    ~LoadTimer();
+
+protected:
+    LoadTimer();
+    ~LoadTimer() = default;
+
+    void Note(std::string_view msg, std::string_view step, std::string_view name) const;
 
 private:
-    LoadTimer(std::string_view note, std::string_view step, std::string_view name);
+    // When it began; nothing while the diagnostics are off.
+    std::optional<std::int32_t> tick;
+};
 
-    std::string_view mNote;
-    std::string_view mStep;
-    std::string_view mName;
-    bool mEnabled;
-    std::int32_t mTick;
+// Around a synchronous load.
+class ABStackWrap : LoadTimer {
+public:
+    ABStackWrap(const char* label, std::string_view name) : abName(name) { foo = label; }
+    ~ABStackWrap() { Note("Large Asset : {0}ms, {1}, {2}", foo, abName); }
+
+    // The label of the step in progress, which the steps set as they go.
+    static constinit inline const char* foo = "";
+
+private:
+    std::string_view abName;
+};
+
+// Around one step of a request.
+class Vbz3ReqFoo : LoadTimer {
+public:
+    Vbz3ReqFoo(std::string_view label, std::string_view name) : foo(label), reqName(name) {}
+    ~Vbz3ReqFoo() { Note("Big Package Request : {0}ms, {1}, {2}", foo, reqName); }
+
+private:
+    std::string_view foo;
+    std::string_view reqName;
 };
 
 } // namespace peldram

@@ -23,14 +23,21 @@ Handle<Object> MainOrFirstAsset(AssetBundle& bundle) {
 
 } // namespace
 
+LoadedAsset AssetBundleManager::LoadTimed(std::string_view name) {
+    const ABStackWrap timer("AssetBundleManager.Load", name);
+    return LoadAuto(name);
+}
+
+bool AssetBundleManager::CheckVbz3AssetInfo(const Vbz3AssetInfo& entry, LoadedAsset& obj) {
+    obj = entry.failed() ? LoadedAsset() : entry.Held();
+    return entry.failed() || obj;
+}
+
 LoadedAsset AssetBundleManager::LoadAuto(std::string_view name) {
     Vbz3AssetInfo* entry = GetAssetInfo(name);
-    if (!entry || entry->failed())
-        return {};
-    if (LoadedAsset held = entry->Held(); held || entry->IsResolving())
-        return held;
+    if (LoadedAsset obj; !entry || CheckVbz3AssetInfo(*entry, obj) || entry->IsResolving())
+        return obj;
 
-    const auto timer = LoadTimer::ForLoad("AssetBundleManager.Load", entry->name);
     if (Current().mLoader->IsUnloadRunning())
         FWDebugUtil::LogNote("Vbz3 UnloadUnusedAssets Load {0}", name);
     return entry->Commit(Current().LoadSync(*entry));
@@ -48,6 +55,7 @@ LoadedAsset AssetBundleManager::LoadSync(Vbz3AssetInfo& entry) {
 }
 
 Handle<Object> AssetBundleManager::LoadFromBundle(const Vbz3AssetInfo& entry) const {
+    ABStackWrap::foo = "AssetBundle.LoadAsset";
     const AssetBundleInfo& source = mSources->BundleOf(entry);
     const Handle<Object> asset = source.bundle->LoadAsset(source.assetNames[entry.fileData]);
     if (!asset)
@@ -59,8 +67,10 @@ LoadedAsset AssetBundleManager::LoadPackage(const Vbz3AssetInfo& entry) const {
     switch (entry.fileType) {
     case FileType::Raw:
     case FileType::Texture2D:
+        ABStackWrap::foo = entry.fileType == FileType::Raw ? "LoadPackage.Raw" : "LoadPackage.Texture2D";
         return DecodePackageFile(entry, mSources->LoadPackageRaw(entry));
     case FileType::AssetBundle:
+        ABStackWrap::foo = "LoadPackage.AssetBundle";
         return LoadStoredBundle(entry);
     }
     return {};
@@ -119,8 +129,10 @@ RawAssetPtr AssetBundleManager::CheckRawAssetText(const LoadedAsset& asset) {
 }
 
 LoadedAsset AssetBundleManager::Cache(std::string_view name) {
-    const auto timer = LoadTimer::ForLoad("AssetBundleManager.Cache", name);
-    return MarkCache(name, true) ? LoadAuto(name) : LoadedAsset();
+    if (!MarkCache(name, true))
+        return {};
+    const ABStackWrap timer("AssetBundleManager.Cache", name);
+    return LoadAuto(name);
 }
 
 bool AssetBundleManager::MarkCache(std::string_view name, bool v) {

@@ -30,45 +30,45 @@ void NameThread(std::thread& thread, std::string_view name) {
 void ReadQueue::StartThread() {
     if (IsRunning())
         return;
-    mIsStop = false;
-    mThread = std::thread(&ReadQueue::ThreadWorkProc, this, false);
-    NameThread(mThread, "Tarvo Asset Async Load");
-    mThread2 = std::thread(&ReadQueue::ThreadWorkProc, this, true);
-    NameThread(mThread2, "Tarvo Asset Async Load2");
+    isStop = false;
+    thread = std::thread(&ReadQueue::ThreadWorkProc, this, false);
+    NameThread(thread, "Tarvo Asset Async Load");
+    thread2 = std::thread(&ReadQueue::ThreadWorkProc, this, true);
+    NameThread(thread2, "Tarvo Asset Async Load2");
 }
 
 void ReadQueue::StopThread() {
     {
         const std::lock_guard lock(mMutex);
-        mIsStop = true;
-        mWork2Enabled = false;
+        isStop = true;
+        work2enabled = false;
     }
-    mWorkEvent.notify_one();
-    mWork2Event.notify_one();
-    for (std::thread* thread : {&mThread, &mThread2}) {
-        if (thread->joinable())
-            thread->join();
+    workEvent.notify_one();
+    work2Event.notify_one();
+    for (std::thread* worker : {&thread, &thread2}) {
+        if (worker->joinable())
+            worker->join();
     }
 }
 
 void ReadQueue::EnableWork2(bool enabled) {
     const std::lock_guard lock(mMutex);
-    mWork2Enabled = enabled;
-    mWork2Event.notify_one();
+    work2enabled = enabled;
+    work2Event.notify_one();
 }
 
 void ReadQueue::Post(Job& job) {
     mPosted.push_back(&job);
     const std::lock_guard lock(mMutex);
-    mWorkRequests.push_back(&job);
-    mWorkEvent.notify_one();
-    if (mWork2Enabled)
-        mWork2Event.notify_one();
+    workRequests.push_back(&job);
+    workEvent.notify_one();
+    if (work2enabled)
+        work2Event.notify_one();
 }
 
 bool ReadQueue::WorkOne() {
     std::unique_lock lock(mMutex);
-    if (mWorkRequests.empty())
+    if (workRequests.empty())
         return false;
     WorkProcessRequest(lock);
     return true;
@@ -76,10 +76,10 @@ bool ReadQueue::WorkOne() {
 
 ReadQueue::Job* ReadQueue::TakeFinished() {
     const std::lock_guard lock(mMutex);
-    if (mMainRequests.empty())
+    if (mainRequests.empty())
         return nullptr;
-    Job* job = mMainRequests.front();
-    mMainRequests.pop_front();
+    Job* job = mainRequests.front();
+    mainRequests.pop_front();
     Erase(mPosted, job);
     return job;
 }
@@ -90,35 +90,35 @@ ReadQueue::Job* ReadQueue::TakeOldest() {
     Job* job = mPosted.front();
     mPosted.pop_front();
     std::unique_lock lock(mMutex);
-    if (!IsRunning() && !mWorkRequests.empty() && mWorkRequests.front() == job)
+    if (!IsRunning() && !workRequests.empty() && workRequests.front() == job)
         WorkProcessRequest(lock);
-    mFinishedEvent.wait(lock, [&] { return Erase(mMainRequests, job); });
+    mFinishedEvent.wait(lock, [&] { return Erase(mainRequests, job); });
     return job;
 }
 
 void ReadQueue::DropAll() {
     std::unique_lock lock(mMutex);
-    const std::size_t taken = mPosted.size() - mWorkRequests.size();
-    mWorkRequests.clear();
-    mFinishedEvent.wait(lock, [&] { return mMainRequests.size() == taken; });
-    mMainRequests.clear();
+    const std::size_t taken = mPosted.size() - workRequests.size();
+    workRequests.clear();
+    mFinishedEvent.wait(lock, [&] { return mainRequests.size() == taken; });
+    mainRequests.clear();
     mPosted.clear();
 }
 
 void ReadQueue::ThreadWorkProc(bool second) {
-    std::condition_variable& event = second ? mWork2Event : mWorkEvent;
+    std::condition_variable& event = second ? work2Event : workEvent;
     std::unique_lock lock(mMutex);
     while (true) {
-        event.wait(lock, [&] { return mIsStop || (!mWorkRequests.empty() && (!second || mWork2Enabled)); });
-        if (mIsStop)
+        event.wait(lock, [&] { return isStop || (!workRequests.empty() && (!second || work2enabled)); });
+        if (isStop)
             return;
         WorkProcessRequest(lock);
     }
 }
 
 void ReadQueue::WorkProcessRequest(std::unique_lock<std::mutex>& lock) {
-    Job* job = mWorkRequests.front();
-    mWorkRequests.pop_front();
+    Job* job = workRequests.front();
+    workRequests.pop_front();
     lock.unlock();
     try {
         job->OnWork();
@@ -126,7 +126,7 @@ void ReadQueue::WorkProcessRequest(std::unique_lock<std::mutex>& lock) {
         EngineLog::Exception(e);
     }
     lock.lock();
-    mMainRequests.push_back(job);
+    mainRequests.push_back(job);
     mFinishedEvent.notify_one();
 }
 

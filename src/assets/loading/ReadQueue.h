@@ -26,7 +26,7 @@ public:
     void StartThread();
     // Waits for the jobs in hand; those still queued stay where they are.
     void StopThread();
-    bool IsRunning() const { return mThread.joinable(); }
+    bool IsRunning() const { return thread.joinable(); }
     void EnableWork2(bool enabled);
 
     // The job must live until it is taken back or dropped.
@@ -49,18 +49,18 @@ private:
 
     std::mutex mMutex;
     // One each, so that a disabled second thread cannot swallow a wake-up meant for the first.
-    std::condition_variable mWorkEvent;
-    std::condition_variable mWork2Event;
+    std::condition_variable workEvent;
+    std::condition_variable work2Event;
     std::condition_variable mFinishedEvent;
-    bool mIsStop = false;
-    bool mWork2Enabled = false;
-    std::deque<Job*> mWorkRequests;
-    std::deque<Job*> mMainRequests;
+    bool isStop = false;
+    bool work2enabled = false;
+    std::deque<Job*> workRequests;
+    std::deque<Job*> mainRequests;
 
     // Every job that is out, in posting order. Main thread only.
     std::deque<Job*> mPosted;
-    std::thread mThread;
-    std::thread mThread2;
+    std::thread thread;
+    std::thread thread2;
 };
 
 } // namespace peldram

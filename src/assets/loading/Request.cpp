@@ -14,7 +14,7 @@ void PutRequest(T* request) {
 } // namespace
 
 void Request::Release() {
-    if (--mRefCount > 0)
+    if (--RefCount > 0)
         return;
     mResult = {};
     mIsDone = false;

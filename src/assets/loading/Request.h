@@ -31,14 +31,14 @@ private:
     friend class AsyncLoader;
     friend class RequestPtr;
 
-    void AddRef() { ++mRefCount; }
+    void AddRef() { ++RefCount; }
     void Release();
     // Goes back to its pool.
     virtual void OnDispose() = 0;
 
     std::string mName;
     LoadedAsset mResult;
-    int mRefCount = 0;
+    int RefCount = 0;
     bool mIsDone = false;
 };
 

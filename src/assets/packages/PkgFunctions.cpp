@@ -46,6 +46,11 @@ const PkgFunctions& PkgFunctions::Get() {
     return table;
 }
 
+void ReleasePkgSystem() {
+    if (PkgFunctions::Get().countOfFileOpened() == 0)
+        PkgFunctions::Get().releaseAllPkg();
+}
+
 // The list carries no length of its own. The library builds it from an index that it has checked.
 void ForEachPkgFile(void* pkg, const std::function<void(std::int32_t, std::uint8_t, std::string_view)>& visit) {
     char* const list = PkgFunctions::Get().getAllFileInfo(pkg);

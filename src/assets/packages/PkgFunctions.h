@@ -70,6 +70,10 @@ struct PkgFunctions {
     FuncClosePackage closePackage;
 };
 
+// For a user of the library that has closed its own packages. While another still has some open the library stays,
+// since releasing it would leave their handles dangling.
+void ReleasePkgSystem();
+
 // Walks the file-info list of an open package. The low four bits of `kind` are the file kind, the high four the load
 // type; `name` lasts only for the call.
 void ForEachPkgFile(void* pkg,

@@ -110,7 +110,7 @@ void Vbz3Reader::clear() {
     Current().mPath2FileDict.clear();
     for (const Package& package : std::exchange(Current().allPkgOpened, {}))
         Library().closePkg(package.rawPtr);
-    Library().releaseAllPkg();
+    ReleasePkgSystem();
 }
 
 } // namespace peldram

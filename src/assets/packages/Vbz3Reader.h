@@ -51,7 +51,7 @@ public:
     static const Vbz3File* openFile(std::string_view filePath);
 
     static void destroyBuffer(void* buff);
-    // Closes every package of the library, not only those opened here.
+    // Closes the packages that were opened here.
     static void clear();
 
 private:

@@ -48,19 +48,19 @@ void AssetPool::Cache::Clear() {
     mAsset = nullptr;
 }
 
-AssetPool::AssetPool(Transform& manager, const Type& assetType) : mManager(manager), mPoolName(assetType.Name()) {
+AssetPool::AssetPool(Transform& manager, const Type& assetType) : ownerMgr(manager), poolName(assetType.Name()) {
     Mgr_Reset();
 }
 
 AssetPool::CachePtr AssetPool::Find(std::string_view uri) const {
-    const auto found = mCacheDict.find(uri);
-    return found == mCacheDict.end() ? nullptr : found->second;
+    const auto found = cacheDict.find(uri);
+    return found == cacheDict.end() ? nullptr : found->second;
 }
 
 AssetPool::CachePtr AssetPool::FindOrAdd(std::string_view uri) {
     if (CachePtr cache = Find(uri))
         return cache;
-    return mCacheDict.emplace(uri, mCacheList.emplace_back(std::make_shared<Cache>(uri))).first->second;
+    return cacheDict.emplace(uri, cacheList.emplace_back(std::make_shared<Cache>(uri))).first->second;
 }
 
 AssetPool::CachePtr AssetPool::Load(std::string_view uri) {
@@ -74,29 +74,29 @@ AssetPool::CachePtr AssetPool::LoadAsync(std::string_view uri) {
 }
 
 void AssetPool::Clear() {
-    for (const CachePtr& cache : mCacheList)
+    for (const CachePtr& cache : cacheList)
         cache->Clear();
 }
 
 void AssetPool::Mgr_Reset() {
-    mCacheDict.clear();
-    mCacheList.clear();
-    if (mPoolRoot)
-        mPoolRoot->Destroy();
-    mPoolRoot = GameObject::Create(mPoolName, mManager);
+    cacheDict.clear();
+    cacheList.clear();
+    if (poolRoot)
+        poolRoot->Destroy();
+    poolRoot = GameObject::Create(poolName, ownerMgr);
 }
 
 int AssetPool::Mgr_CheckIdle(int index) {
     for (int position = index; position < index + kEntriesPerStep; ++position) {
-        if (position >= std::ssize(mCacheList))
+        if (position >= std::ssize(cacheList))
             return -1;
-        Cache& cache = *mCacheList[position];
+        Cache& cache = *cacheList[position];
         if (cache.isDone() && IsIdleLongerThan(cache.mTick, life)) {
             cache.Clear();
             return position + 1;
         }
         if (cache.isFail()) {
-            mCacheList.erase(mCacheList.begin() + position);
+            cacheList.erase(cacheList.begin() + position);
             return position;
         }
     }

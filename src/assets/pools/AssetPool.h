@@ -74,12 +74,12 @@ protected:
 private:
     CachePtr FindOrAdd(std::string_view uri);
 
-    const Handle<Transform> mManager;
-    const std::string mPoolName;
-    Handle<GameObject> mPoolRoot;
-    std::unordered_map<std::string, CachePtr, TextHash, std::equal_to<>> mCacheDict;
+    const Handle<Transform> ownerMgr;
+    const std::string poolName;
+    Handle<GameObject> poolRoot;
+    std::unordered_map<std::string, CachePtr, TextHash, std::equal_to<>> cacheDict;
     // The entries that the idle check still looks at.
-    std::vector<CachePtr> mCacheList;
+    std::vector<CachePtr> cacheList;
 };
 
 } // namespace peldram

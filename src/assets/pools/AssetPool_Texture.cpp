@@ -34,71 +34,71 @@ T TakeFirst(std::deque<T>& list) {
 } // namespace
 
 void AssetPool_Texture::RegisterLazyAtlas(UIAtlas& atlas) {
-    if (IsAutoUnloadOn() && atlas.mLazy && AddOnce(mAllWeakAtlas, atlas))
+    if (IsAutoUnloadOn() && atlas.mLazy && AddOnce(allWeakAtlas, atlas))
         FWDebugUtil::LogNote("AssetPool_Texture UIAtlas Register: {0}", atlas.Name());
 }
 
 void AssetPool_Texture::Add(std::string_view path) {
     if (path.empty())
         return;
-    AddOnce(mAllAsset, std::string(path));
-    mDirtyFrame = Time::FrameCount();
+    AddOnce(allAsset, std::string(path));
+    dirtyFrame = Time::FrameCount();
 }
 
 void AssetPool_Texture::Add(UIAtlas& atlas) {
     if (IsAutoUnloadOn())
         return;
-    AddOnce(mAllAtlas, atlas);
+    AddOnce(allAtlas, atlas);
     mDelay = atlas.mUnloadFrame;
-    mDirtyFrame = Time::FrameCount();
+    dirtyFrame = Time::FrameCount();
 }
 
 void AssetPool_Texture::Add(Texture& texture) {
-    AddOnce(mAllTextures, texture);
-    mDirtyFrame = Time::FrameCount();
+    AddOnce(allTextures, texture);
+    dirtyFrame = Time::FrameCount();
 }
 
 void AssetPool_Texture::Tick() {
-    if (Time::FrameCount() - mDirtyFrame < mDelay)
+    if (Time::FrameCount() - dirtyFrame < mDelay)
         return;
-    mDirtyFrame = Time::FrameCount();
+    dirtyFrame = Time::FrameCount();
     if (AssetBundleManager::IsAssetUnsafe())
         return;
     const std::int32_t loadCount = AssetBundleManager::Current().loadCount;
     if (std::exchange(mLoadCount, loadCount) != loadCount || TickLazyAtlas())
         return;
 
-    if (!mAllAtlas.empty())
+    if (!allAtlas.empty())
         UnloadOfferedAtlas();
-    else if (!mAllTextures.empty())
+    else if (!allTextures.empty())
         UnloadOfferedTexture();
-    else if (mAllAsset.empty() || !UnloadOfferedPath())
+    else if (allAsset.empty() || !UnloadOfferedPath())
         return;
-    mDirtyFrame -= delayReduce;
+    dirtyFrame -= delayReduce;
 }
 
 bool AssetPool_Texture::TickLazyAtlas() {
-    if (mAllWeakAtlas.empty())
+    if (allWeakAtlas.empty())
         return false;
     if (!IsAutoUnloadOn()) {
-        mAllWeakAtlas.clear();
+        allWeakAtlas.clear();
         return true;
     }
-    if (std::exchange(mDrawCallIndex, UIDrawCall::DrawIndex()) == UIDrawCall::DrawIndex())
+    if (std::exchange(drawCallIndex, UIDrawCall::DrawIndex()) == UIDrawCall::DrawIndex())
         return false;
-    if (mAllWeakAtlas.size() > usingMapCount)
+    if (allWeakAtlas.size() > usingMapCount)
         UnloadUndrawnAtlases();
     else
-        std::erase_if(mAllWeakAtlas, [](Handle<UIAtlas> atlas) { return !atlas || atlas->Unload(); });
+        std::erase_if(allWeakAtlas, [](Handle<UIAtlas> atlas) { return !atlas || atlas->Unload(); });
     return true;
 }
 
 void AssetPool_Texture::UnloadUndrawnAtlases() {
-    std::erase_if(mAllWeakAtlas, [](Handle<UIAtlas> atlas) { return !atlas || !atlas->GetTexture(); });
+    std::erase_if(allWeakAtlas, [](Handle<UIAtlas> atlas) { return !atlas || !atlas->GetTexture(); });
     std::unordered_set<Handle<Texture>> drawn;
     for (const UIDrawCall* drawCall : UIDrawCall::ActiveList())
         drawn.insert(drawCall->DrawTexture());
-    std::erase_if(mAllWeakAtlas, [&](Handle<UIAtlas> atlas) {
+    std::erase_if(allWeakAtlas, [&](Handle<UIAtlas> atlas) {
         // The texture is gone already when an earlier atlas shared it.
         if (const Handle<Texture> texture = atlas->GetTexture(); texture && drawn.contains(texture))
             return false;
@@ -108,22 +108,22 @@ void AssetPool_Texture::UnloadUndrawnAtlases() {
 }
 
 void AssetPool_Texture::UnloadOfferedAtlas() {
-    if (const Handle<UIAtlas> atlas = TakeFirst(mAllAtlas); atlas && atlas->Unload())
+    if (const Handle<UIAtlas> atlas = TakeFirst(allAtlas); atlas && atlas->Unload())
         FWDebugUtil::LogNote("AssetPool_Texture UIAtlas Unload: {0}", atlas->Name());
-    mDelay = !mAllAtlas.empty() && mAllAtlas.front() ? mAllAtlas.front()->mUnloadFrame : delay;
+    mDelay = !allAtlas.empty() && allAtlas.front() ? allAtlas.front()->mUnloadFrame : delay;
 }
 
 void AssetPool_Texture::UnloadOfferedTexture() {
-    if (const Handle<Texture> texture = TakeFirst(mAllTextures); texture && !UIDrawCall::CheckActiveTexture(texture))
+    if (const Handle<Texture> texture = TakeFirst(allTextures); texture && !UIDrawCall::CheckActiveTexture(texture))
         texture->DestroyImmediate();
 }
 
 bool AssetPool_Texture::UnloadOfferedPath() {
-    const std::string path = mAllAsset.back();
+    const std::string path = allAsset.back();
     const Handle<Texture> texture = AssetBundleManager::GetAsset<Texture>(path);
     if (!texture && AssetBundleManager::CheckAsyncRequest(path))
         return false;
-    mAllAsset.pop_back();
+    allAsset.pop_back();
     if (!texture || UIDrawCall::CheckActiveTexture(texture))
         return true;
     if (const CachePtr cache = Find(path))

@@ -41,15 +41,15 @@ private:
     // False when the path has to wait for its load.
     bool UnloadOfferedPath();
 
-    std::vector<Handle<UIAtlas>> mAllWeakAtlas;
-    std::deque<Handle<UIAtlas>> mAllAtlas;
-    std::deque<Handle<Texture>> mAllTextures;
-    std::vector<std::string> mAllAsset;
+    std::vector<Handle<UIAtlas>> allWeakAtlas;
+    std::deque<Handle<UIAtlas>> allAtlas;
+    std::deque<Handle<Texture>> allTextures;
+    std::vector<std::string> allAsset;
 
     // The catalogue's and the toolkit's counters at the last look.
     std::int32_t mLoadCount = 0;
-    std::int32_t mDrawCallIndex = 0;
-    std::int64_t mDirtyFrame = 0;
+    std::int32_t drawCallIndex = 0;
+    std::int64_t dirtyFrame = 0;
     int mDelay = delay;
 };
 

@@ -7,13 +7,13 @@
 namespace peldram {
 
 PrefabItemPtr PrefabPool_ObjectsPool::ItemOf(Handle<GameObject> instance) const {
-    const auto found = mObjectToPrefabDict.find(instance);
-    return found == mObjectToPrefabDict.end() ? nullptr : found->second;
+    const auto found = objectToPrefabDict.find(instance);
+    return found == objectToPrefabDict.end() ? nullptr : found->second;
 }
 
 void PrefabPool_ObjectsPool::RetrySection() {
     PrefabPool::RetrySection();
-    mObjectToPrefabDict.clear();
+    objectToPrefabDict.clear();
 }
 
 const Type& PrefabManager::StaticType() {

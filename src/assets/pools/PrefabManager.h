@@ -16,13 +16,11 @@ public:
     using PrefabPool::Forget;
 
 private:
-    void PrefabPool_OnSpawnItem(const PrefabItemPtr& item) override {
-        mObjectToPrefabDict.try_emplace(item->mGo, item);
-    }
-    void OnForgetItem(const PrefabItem& item) override { mObjectToPrefabDict.erase(item.mGo); }
+    void PrefabPool_OnSpawnItem(const PrefabItemPtr& item) override { objectToPrefabDict.try_emplace(item->mGo, item); }
+    void OnForgetItem(const PrefabItem& item) override { objectToPrefabDict.erase(item.mGo); }
 
     // Parked instances stay in here too, so that spawning one again allocates nothing.
-    std::unordered_map<Handle<GameObject>, PrefabItemPtr> mObjectToPrefabDict;
+    std::unordered_map<Handle<GameObject>, PrefabItemPtr> objectToPrefabDict;
 };
 
 class PrefabManager final : public Component {

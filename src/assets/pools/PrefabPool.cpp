@@ -28,21 +28,21 @@ void PrefabItem::GreenRecycle() {
 }
 
 PrefabPool::PrefabPool(Transform& manager, std::string name, Mode mode)
-    : mManager(manager), mName(std::move(name)), mMode(mode) {
+    : ownerMgr(manager), prefabTypeName(std::move(name)), mMode(mode) {
     MakeSection();
 }
 
 void PrefabPool::MakeSection() {
-    mPoolSharedSection = GameObject::Create(mName, mManager)->transform();
+    poolSharedSection = GameObject::Create(prefabTypeName, ownerMgr)->transform();
 }
 
 void PrefabPool::RetrySection() {
-    mCacheDict.clear();
-    mCacheList.clear();
-    mSharedObjects.clear();
+    cacheDict.clear();
+    cacheList.clear();
+    sharedObjects.clear();
     mRequests.clear();
-    if (mPoolSharedSection)
-        mPoolSharedSection->gameObject().Destroy();
+    if (poolSharedSection)
+        poolSharedSection->gameObject().Destroy();
     MakeSection();
 }
 
@@ -56,7 +56,10 @@ PrefabItemPtr PrefabPool::Spawn(std::string_view path, Handle<Transform> parent)
     item->bUsed = true;
     item->nIndex = WrappingAdd(item->nIndex, 1);
     PrefabPool_OnSpawnItem(item);
-    item->root->transform().SetParent(parent, false);
+    if (!item->root->transform().SetParent(parent, false)) {
+        Recycle(std::move(item));
+        return nullptr;
+    }
     if (item->root)
         item->root->SetActive(true);
     NoteLoaded(*item);
@@ -76,7 +79,7 @@ void PrefabPool::Recycle(PrefabItemPtr item) {
     if (item->root)
         item->root->SetActive(false);
     if (item->root)
-        item->root->transform().SetParent(mPoolSharedSection, false);
+        item->root->transform().SetParent(poolSharedSection, false);
     if (const CachePtr cache = item->cache.lock())
         cache->freeObjects.push_back(std::move(item));
 }
@@ -86,11 +89,11 @@ PrefabPool::CachePtr PrefabPool::OnCreateCache(std::string_view path) {
 }
 
 PrefabPool::CachePtr PrefabPool::FindOrAddCache(std::string_view path) {
-    if (const auto found = mCacheDict.find(path); found != mCacheDict.end())
+    if (const auto found = cacheDict.find(path); found != cacheDict.end())
         return found->second;
     CachePtr cache = OnCreateCache(path);
-    mCacheList.push_back(cache);
-    mCacheDict.emplace(path, cache);
+    cacheList.push_back(cache);
+    cacheDict.emplace(path, cache);
     return cache;
 }
 
@@ -109,17 +112,17 @@ bool PrefabPool::TakeTemplate(Cache& cache, Handle<GameObject> loaded) {
 PrefabItemPtr PrefabPool::LoadItem(const CachePtr& cache) {
     if (PrefabItemPtr parked = PopLive(cache->freeObjects))
         return parked;
-    if (!mMode.async && !cache->asset && !LoadAsset(*cache))
+    if (!mMode.mIsAsync && !cache->asset && !LoadAsset(*cache))
         return nullptr;
 
     PrefabItemPtr item = UsesShells() ? TakeShell(cache->file) : std::make_shared<PrefabItem>();
     item->cache = cache;
-    if (mMode.async) {
+    if (mMode.mIsAsync) {
         QueueRequest(cache);
-    } else if (mMode.sharedRecycle) {
+    } else if (mMode.mIsSharedRecycle) {
         InstantiateItem(*cache, *item, item->root->transform());
     } else {
-        InstantiateItem(*cache, *item, mPoolSharedSection);
+        InstantiateItem(*cache, *item, poolSharedSection);
         item->root = item->mGo;
     }
     cache->spawnedObjects.push_back(item);
@@ -127,12 +130,12 @@ PrefabItemPtr PrefabPool::LoadItem(const CachePtr& cache) {
 }
 
 PrefabItemPtr PrefabPool::TakeShell(const std::string& name) {
-    PrefabItemPtr shell = PopLive(mSharedObjects);
+    PrefabItemPtr shell = PopLive(sharedObjects);
     if (shell) {
         shell->root->SetName(name);
     } else {
         shell = std::make_shared<PrefabItem>();
-        shell->root = GameObject::Create(name, mPoolSharedSection);
+        shell->root = GameObject::Create(name, poolSharedSection);
     }
     return shell;
 }
@@ -209,17 +212,18 @@ void PrefabPool::FreeItem(PrefabItemPtr item) {
         return;
     }
     Transform& shell = item->root->transform();
-    while (shell.ChildCount() > 0)
-        shell.GetChild(0).gameObject().DestroyImmediate();
+    // Counted down, because a child that is already being destroyed stays linked for now.
+    for (int left = shell.ChildCount(); (left = std::min(left, shell.ChildCount())) > 0;)
+        shell.GetChild(--left).gameObject().DestroyImmediate();
     shell.SetName("shared");
-    mSharedObjects.push_back(item);
+    sharedObjects.push_back(item);
     PrefabPool_PrefabItemFree(*item);
 }
 
 bool PrefabPool::Expire(std::size_t index) {
-    Cache& cache = *mCacheList[index];
+    Cache& cache = *cacheList[index];
     if (cache.permanent) {
-        mCacheList.erase(mCacheList.begin() + static_cast<std::ptrdiff_t>(index));
+        cacheList.erase(cacheList.begin() + static_cast<std::ptrdiff_t>(index));
         return true;
     }
     cache.state = CacheState::None;
@@ -228,22 +232,22 @@ bool PrefabPool::Expire(std::size_t index) {
 }
 
 void PrefabPool::Clear() {
-    for (std::size_t i = mCacheList.size(); i-- > 0;) {
-        if (mCacheList[i]->state == CacheState::Done)
+    for (std::size_t i = cacheList.size(); i-- > 0;) {
+        if (cacheList[i]->state == CacheState::Done)
             Expire(i);
     }
-    for (const CachePtr& cache : std::vector(mCacheList)) {
+    for (const CachePtr& cache : std::vector(cacheList)) {
         while (!cache->freeObjects.empty())
             FreeItem(cache->freeObjects.back());
     }
-    while (const PrefabItemPtr shell = PopLive(mSharedObjects))
+    while (const PrefabItemPtr shell = PopLive(sharedObjects))
         shell->root->Destroy();
 }
 
 int PrefabPool::CheckCacheIdle(int index) {
     const auto isIdle = [](const PrefabItemPtr& item) { return IsIdleLongerThan(item->tick, framesLifeItem); };
-    for (std::size_t i = index; i < mCacheList.size(); ++i) {
-        Cache& cache = *mCacheList[i];
+    for (std::size_t i = index; i < cacheList.size(); ++i) {
+        Cache& cache = *cacheList[i];
         if (cache.state == CacheState::Done && IsIdleLongerThan(cache.tick, framesLifeCache) && Expire(i))
             return index;
         // Instances that were destroyed from outside would otherwise pile up.

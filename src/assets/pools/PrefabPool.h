@@ -19,9 +19,9 @@ class PrefabPool {
 public:
     struct Mode {
         // Each instance stands under a shell object, and shells are reused across templates.
-        bool sharedRecycle = false;
+        bool mIsSharedRecycle = false;
         // A spawn gives an empty shell at once, which gets its instance when the template has loaded.
-        bool async = false;
+        bool mIsAsync = false;
     };
 
     // One template.
@@ -47,7 +47,7 @@ public:
     PrefabPool(Transform& manager, std::string name, Mode mode);
     virtual ~PrefabPool() = default;
 
-    // Null when the template cannot be loaded, which is logged once.
+    // Null when the template cannot be loaded, which is logged once, or when the parent is being destroyed.
     PrefabItemPtr Spawn(std::string_view path, Handle<Transform> parent);
     // Does nothing for an item that is parked.
     void Recycle(PrefabItemPtr item);
@@ -85,7 +85,7 @@ private:
         RequestPtr request;
     };
 
-    bool UsesShells() const { return mMode.sharedRecycle || mMode.async; }
+    bool UsesShells() const { return mMode.mIsSharedRecycle || mMode.mIsAsync; }
     void MakeSection();
 
     CachePtr FindOrAddCache(std::string_view path);
@@ -102,14 +102,14 @@ private:
     void NoteLoaded(PrefabItem& item);
     void FreeItem(PrefabItemPtr item);
 
-    const Handle<Transform> mManager;
-    const std::string mName;
+    const Handle<Transform> ownerMgr;
+    const std::string prefabTypeName;
     const Mode mMode;
     // What parked objects stand under.
-    Handle<Transform> mPoolSharedSection;
-    std::unordered_map<std::string, CachePtr, TextHash, std::equal_to<>> mCacheDict;
-    std::vector<CachePtr> mCacheList;
-    std::vector<PrefabItemPtr> mSharedObjects;
+    Handle<Transform> poolSharedSection;
+    std::unordered_map<std::string, CachePtr, TextHash, std::equal_to<>> cacheDict;
+    std::vector<CachePtr> cacheList;
+    std::vector<PrefabItemPtr> sharedObjects;
     std::vector<CacheRequest> mRequests;
 };
 

@@ -16,9 +16,14 @@ const std::string& TextAsset::bytes() const {
         if (mRead)
             mBytes = std::exchange(mRead, nullptr)();
     } catch (const std::exception& e) {
+        mUnreadable = true;
         EngineLog::LogError("cannot read {0}: {1}", Name(), e.what());
     }
     return mBytes;
+}
+
+bool TextAsset::IsUnreadable() const {
+    return bytes().empty() && mUnreadable;
 }
 
 std::string_view TextAsset::text() const {

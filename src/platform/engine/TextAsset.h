@@ -17,12 +17,15 @@ public:
 
     // Empty, with an error in the log, when the late read fails.
     const std::string& bytes() const;
+    // Tells that from an empty file.
+    bool IsUnreadable() const;
     // The bytes without a byte-order mark.
     std::string_view text() const;
 
 private:
     mutable std::string mBytes;
     mutable std::function<std::string()> mRead;
+    mutable bool mUnreadable = false;
 };
 
 } // namespace peldram

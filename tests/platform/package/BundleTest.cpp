@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "assets/AssetBundleManager.h"
 #include "assets/packages/PkgFunctions.h"
 #include "core/Files.h"
 #include "platform/engine/TextAsset.h"
@@ -11,8 +12,8 @@
 #include "platform/package/Resources.h"
 #include "platform/package/TextureRecord.h"
 #include "support/HostTest.h"
-#include "support/TestContent.h"
 #include "support/Tampering.h"
+#include "support/TestContent.h"
 
 namespace peldram {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(BundleTest, LargeFileIsReadOnlyWhenAskedFor) {
     const auto font = Resources::Load("font/file").As<TextAsset>();
     EXPECT_THAT(log.TakeErrors(), ElementsAre());
     EXPECT_EQ(font->bytes(), "");
+    AssetBundleManager::Init();
+    EXPECT_FALSE(AssetBundleManager::LoadBytes("font/file") || AssetBundleManager::Load<RawAsset>("font/file"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("damaged")));
 }
 

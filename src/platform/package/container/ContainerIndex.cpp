@@ -90,8 +90,7 @@ std::string ContainerIndex::Encode(const std::vector<ContainerEntry>& entries) {
 
 ContainerIndex::ContainerIndex(std::string head) : mHead(std::move(head)) {
     const Header header = ReadHeader(mHead);
-    Require(mHead.size() == kHeaderSize + header.indexSize &&
-                header.entryCount <= header.indexSize / kLeastRecordSize,
+    Require(mHead.size() == kHeaderSize + header.indexSize && header.entryCount <= header.indexSize / kLeastRecordSize,
             "its index has a bad size");
     mHead.copy(mIdentity.data(), mIdentity.size(), kIdentityOffset);
     mHead.copy(mSignature.data(), mSignature.size(), kSignatureOffset);

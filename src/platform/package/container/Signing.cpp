@@ -1,7 +1,7 @@
 #include "platform/package/container/Signing.h"
 
-#include "core/Text.h"
 #include "core/Md5.h"
+#include "core/Text.h"
 
 #include <openssl/evp.h>
 
