@@ -72,11 +72,15 @@ void GameApp::OnCreated() {
     LowMemoryManager::Load(gameObject());
     TcpClient::Load(gameObject());
     FWDebugUtil::LogNote("GameApp Awake");
+    if (gamePlay == GameChoose::Updater)
+        GameAppVers::PreloadUpdateBundle();
 }
 
 void GameApp::OnStarted() {
     if (gamePlay == GameChoose::Develop && GameAppVers::LoadConfig())
         GameAppLoad::StartLoad();
+    else if (gamePlay == GameChoose::Updater)
+        GameAppVers::StartUpdate();
 }
 
 void GameApp::OnFrame() {

@@ -3,6 +3,7 @@
 #include "api/objects/LuaToGameObject.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/GameAppLoad.h"
 #include "app/HostLibraries.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
@@ -37,6 +38,8 @@
 #include "ui/scenes/SceneLoad.h"
 #include "ui/touch/TouchInputProvider.h"
 #include "update/GameAppVers.h"
+#include "update/GameUpdater.h"
+#include "update/UpdaterDebug.h"
 
 namespace peldram {
 namespace {
@@ -95,6 +98,8 @@ struct Host::Services {
     AssetBundleManager catalogue;
     GameResident resident;
     GameAppVers versions;
+    UpdaterDebug updaterDebug;
+    GameUpdater::Shared updater{GameAppLoad::StartLoad};
     BlocksFooter grids;
     WordGlobal words;
 
@@ -125,6 +130,7 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterAssetsTypes();
     RegisterScriptTypes();
     RegisterUITypes();
+    RegisterUpdateTypes();
     RegisterPuzzleTypes();
     RegisterApiTypes();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);

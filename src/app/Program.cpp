@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Application.h"
+#include "update/UpdaterDebug.h"
 
 #include <csignal>
 #include <cstdio>
@@ -49,6 +50,8 @@ InputScript ReadInput(const std::string& path) {
 
 void Play(const CommandLine& commandLine, const InputScript& input) {
     Host host(commandLine.host);
+    if (commandLine.log)
+        UpdaterDebug::Current().listener = [](std::string_view line) { PrintLine(LOG_TYPE::Note, line); };
     const std::int64_t lastFrame = commandLine.frames.value_or(INT64_MAX);
     for (std::int64_t frame = 1; frame <= lastFrame && !gInterrupted && !Application::Current().quitRequested;
          ++frame) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 namespace peldram {
@@ -32,13 +33,13 @@ mode_t ModeOf(const std::string& path) {
     return !HasNul(path) && stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
 }
 
-// Makes a rename last. Some file systems cannot sync a directory, and the file is in place either way.
-void SyncDirectory(const std::string& path) {
-    const int directory = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0)
+// Makes a file's content last, or a rename in a directory. Some file systems cannot, and the file is in place either way.
+void Sync(const std::string& path) {
+    const int file = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return;
-    fsync(directory);
-    close(directory);
+    fsync(file);
+    close(file);
 }
 
 } // namespace
@@ -79,7 +80,26 @@ void CreateDirectories(const std::string& path) {
     }
 }
 
+std::vector<std::string> FilesIn(const std::string& directory) {
+    if (HasNul(directory))
+        Fail("list", directory, EINVAL);
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (FileExists(entry.path()))
+            paths.push_back(entry.path());
+    }
+    return paths;
+}
+
 std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    ReadInPieces(path, [&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+void ReadInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
     if (HasNul(path))
         Fail("read", path, EINVAL);
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -87,17 +107,20 @@ std::string ReadFile(const std::string& path) {
         Fail("read", path);
     const ScopeExit closeFile([file] { close(file); });
 
-    std::string bytes;
-    if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char chunk[1 << 16];
-    for (ssize_t count; (count = read(file, chunk, sizeof chunk)) != 0;) {
+    char piece[1 << 16];
+    for (ssize_t count; (count = read(file, piece, sizeof piece)) != 0;) {
         if (count > 0)
-            bytes.append(chunk, static_cast<std::size_t>(count));
+            take({piece, static_cast<std::size_t>(count)});
         else if (errno != EINTR)
             Fail("read", path);
     }
-    return bytes;
+}
+
+void RemoveFile(const std::string& path) {
+    if (HasNul(path))
+        Fail("delete", path, EINVAL);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        Fail("delete", path);
 }
 
 // The temporary name is fixed, so what a killed process leaves behind is reused and does not pile up.
@@ -136,13 +159,34 @@ void FileReplacement::Commit() {
     if (rename(mTemporaryPath.c_str(), mPath.c_str()) != 0)
         Fail("replace", mPath);
     close(std::exchange(mFile, -1));
-    SyncDirectory(ParentDirectory(mPath));
+    Sync(ParentDirectory(mPath));
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
     FileReplacement replacement(path);
     replacement.Write(bytes);
     replacement.Commit();
+}
+
+void ReplaceByCopy(const std::string& path, const std::string& source) {
+    FileReplacement replacement(path);
+    ReadInPieces(source, [&replacement](std::string_view piece) { replacement.Write(piece); });
+    replacement.Commit();
+}
+
+void ReplaceByMove(const std::string& path, const std::string& source) {
+    if (!FileExists(source))
+        Fail("move", source, ENOENT);
+    if (HasNul(path))
+        Fail("replace", path, EINVAL);
+    Sync(source);
+    BeginWriteStep(path);
+    if (rename(source.c_str(), path.c_str()) == 0)
+        return Sync(ParentDirectory(path));
+    if (errno != EXDEV)
+        Fail("replace", path);
+    ReplaceByCopy(path, source);
+    RemoveFile(source);
 }
 
 FailNthWrite::FailNthWrite(int n) {

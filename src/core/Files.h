@@ -2,8 +2,10 @@
 // NUL in it always fails.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace peldram {
 
@@ -19,7 +21,15 @@ bool IsPathBelow(std::string_view name);
 // Makes the directory and any missing ancestors. An empty path is the current directory.
 void CreateDirectories(const std::string& path);
 
+// The paths of the files directly in a directory, in the file system's order.
+std::vector<std::string> FilesIn(const std::string& directory);
+
 std::string ReadFile(const std::string& path);
+// For files too large to hold.
+void ReadInPieces(const std::string& path, const std::function<void(std::string_view piece)>& take);
+
+// A file that is not there is no failure.
+void RemoveFile(const std::string& path);
 
 // The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
 // that. Whatever fails, and wherever the process dies, the path holds the old content or the new.
@@ -42,6 +52,9 @@ private:
 };
 
 void ReplaceFile(const std::string& path, std::string_view bytes);
+// With the same promise for the file at `path`, which may be the source itself.
+void ReplaceByCopy(const std::string& path, const std::string& source);
+void ReplaceByMove(const std::string& path, const std::string& source);
 
 // While one of these lives, the Nth step (create, write, sync, rename; counted from 1) of the calling thread's file
 // replacements fails as on a full disk. Tests use it to show that no failure leaves half a file.

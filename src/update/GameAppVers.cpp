@@ -1,18 +1,28 @@
 #include "update/GameAppVers.h"
 
 #include "assets/AssetBundleUri.h"
+#include "assets/AssetBundleWorker.h"
 #include "assets/index/AssetSources.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
 #include "core/UTF8.h"
+#include "core/settings/GameGlobal.h"
 #include "core/settings/JsonHelper.h"
 #include "platform/engine/SystemInfo.h"
+#include "script/GlobalTimer.h"
+#include "services/device/qz_gameware.h"
+#include "ui/scenes/SceneLoad.h"
+#include "update/GameUpdater.h"
+#include "update/UpdaterDebug.h"
 
 namespace peldram {
 namespace {
 
 constexpr char kConfigPackage[] = "vers-config.vbz3";
 constexpr std::string_view kChinese = "zh_cn";
+constexpr int kPingTimeoutMs = 3000;
 
 // Both copies of the package, open for as long as this lives.
 class ConfigPackage {
@@ -44,10 +54,36 @@ private:
     AssetSources mSources;
 };
 
+// Of equally fast servers, the first. A time of 0 does not count.
+std::optional<std::string> FastestServer(const Json& servers) {
+    std::optional<std::string> fastest;
+    int bestTime = 0;
+    for (const Json& server : servers) {
+        std::string address = GameAppVers::AsString(server);
+        const int time = qz_gameware::MyPingByUDP(address, kPingTimeoutMs);
+        UpdaterDebug::DbgLog("{0},{1}", address, time);
+        if (time > 0 && (!fastest || time < bestTime)) {
+            fastest = std::move(address);
+            bestTime = time;
+        }
+    }
+    return fastest;
+}
+
 } // namespace
 
 GameAppVers::GameAppVers() = default;
 GameAppVers::~GameAppVers() = default;
+
+void GameAppVers::PreloadUpdateBundle() {
+    if (LoadConfig())
+        GameUpdater::PreloadUpdateBundle();
+}
+
+void GameAppVers::StartUpdate() {
+    CheckFirstRun();
+    GameUpdater::Init();
+}
 
 bool GameAppVers::LoadConfig() {
     GameAppVers& self = Current();
@@ -61,7 +97,7 @@ bool GameAppVers::LoadConfig() {
 std::optional<std::string> GameAppVers::LoadConfigPkg() {
     const ConfigPackage package;
     if (std::string script = package.LoadText("update/updateScript").value_or(""); !script.empty())
-        scriptFile = std::move(script);
+        GameUpdater::Shared::Current().scriptFile = std::move(script);
     mVersTexts = LocalizedTexts::LoadTexts(package.UpdateTexts(kChinese),
                                            mVersl10nName == kChinese ? "" : package.UpdateTexts(mVersl10nName));
     return package.LoadText("update/clicfg");
@@ -84,6 +120,62 @@ bool GameAppVers::SelectRoutes(std::string_view text) {
     }
     mRouteCfg = &*routes;
     return true;
+}
+
+std::string GameAppVers::AsString(const Json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (!value.is_null())
+        FWDebugUtil::LogError("JsonData.AsString The key not a string");
+    return {};
+}
+
+std::string GameAppVers::getLocaleText(std::string_view id) {
+    return Current().mVersTexts.Find(id).value_or("");
+}
+
+int GameAppVers::checkVersionCompare(std::string_view a, std::string_view b) {
+    const auto rank = [](std::string_view version) {
+        std::vector<std::int32_t> numbers;
+        for (const std::string_view part : Split(version, '.'))
+            numbers.push_back(ParseNumber<std::int32_t>(part).value_or(0));
+        return std::pair(numbers.size(), numbers);
+    };
+    const auto order = rank(a) <=> rank(b);
+    return std::is_gt(order) ? 2 : std::is_lt(order) ? -1 : 0;
+}
+
+bool GameAppVers::PingByUDPAddr() {
+    const GameAppVers& self = Current();
+    if (!self.mRouteCfg)
+        return false;
+    const auto servers = self.mAllCfg->find("Ping");
+    if (servers == self.mAllCfg->end() || !servers->is_object())
+        return false;
+    const std::optional<std::string> fastest = FastestServer(*servers);
+    if (!fastest)
+        return false;
+
+    const std::string host = fastest->substr(0, fastest->find(':'));
+    GameGlobal::Current().OptIP = host;
+    for (Json& route : *self.mRouteCfg) {
+        const std::string value = AsString(route);
+        if (!StartsWithIgnoreCase(value, "http://") && !StartsWithIgnoreCase(value, "https://"))
+            route = "http://" + host + value;
+    }
+    return true;
+}
+
+Routine GameAppVers::UnloadAll() {
+    GameGlobal::Current().IsAppStarted = false;
+    GlobalTimer::Unload();
+    co_await NextFrame();
+    if (SceneLoad::HasScene()) {
+        FWDebugUtil::LogNote("MorvidUpdater.UnloadAll: waiting for Unload Scene");
+        co_await SceneLoad::UnloadRoutine();
+    }
+    co_await WaitForUnloadUnusedAssets();
+    co_await NextFrame();
 }
 
 } // namespace peldram

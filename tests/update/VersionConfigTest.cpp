@@ -1,7 +1,17 @@
+#include "core/Files.h"
+#include "core/settings/GameGlobal.h"
 #include "core/settings/JsonHelper.h"
+#include "platform/engine/Preferences.h"
 #include "support/HostTest.h"
 #include "support/TestContent.h"
 #include "update/GameAppVers.h"
+#include "update/GameUpdater.h"
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
 
 namespace peldram {
 namespace {
@@ -21,16 +31,16 @@ TEST_F(VersionConfigTest, ASignedDownloadHidesTheInstalledCopyEntryByEntry) {
     Start();
     ASSERT_TRUE(GameAppVers::LoadConfig());
     EXPECT_EQ(GameAppVers::Current().mRouteCfg->at("host"), "downloaded");
-    EXPECT_EQ(GameAppVers::Current().scriptFile, "return 1");
-    EXPECT_EQ(GameAppVers::Current().mVersTexts.Find("update.wait"), "Please wait");
-    EXPECT_EQ(GameAppVers::Current().mVersTexts.Find("update.ok"), "好");
+    EXPECT_EQ(GameUpdater::Shared::Current().scriptFile, "return 1");
+    EXPECT_EQ(GameAppVers::getLocaleText("update.wait"), "Please wait");
+    EXPECT_EQ(GameAppVers::getLocaleText("update.ok"), "好");
 
     options.settings["update_public_key"] = "";
     options.settings["language"] = "zh_TW";
     Start();
     ASSERT_TRUE(GameAppVers::LoadConfig());
     EXPECT_EQ(GameAppVers::Current().mRouteCfg->at("host"), "installed");
-    EXPECT_EQ(GameAppVers::Current().mVersTexts.Find("update.wait"), "请稍候");
+    EXPECT_EQ(GameAppVers::getLocaleText("update.wait"), "请稍候");
 }
 
 TEST_F(VersionConfigTest, DevelopModeStartsNothingWithoutRoutes) {
@@ -50,6 +60,111 @@ TEST_F(VersionConfigTest, DevelopModeStartsNothingWithoutRoutes) {
         EXPECT_THAT(log.TakeErrors(), ElementsAre(error));
     }
     EXPECT_EQ(log.Count("basic init done"), 0);
+}
+
+TEST_F(VersionConfigTest, VersionsCompareByPartCountAndThenByNumber) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"1.2.10", "1.2.9", 2}, {"1.9.9", "2.0.0", -1}, {"1.2", "1.2.0", -1},
+        {"1.0.0.1", "1.1", 2},  {"1.2.x", "1.2.0", 0},  {"", "0", 0}};
+    for (const auto& [a, b, order] : cases)
+        EXPECT_EQ(GameAppVers::checkVersionCompare(a, b), order) << a << " against " << b;
+}
+
+TEST_F(VersionConfigTest, OnlyANewApplicationVersionThrowsDownloadsAway) {
+    const auto download = [this] {
+        for (const char* file : {"update/a.vbz3", "update/b.bytes", "update/note", "vers/c.part", "update/sub/kept"})
+            data.Write(file, "");
+        Preferences::SetString("r14vwClientVer", "7");
+        GameAppVers::SetFinishedDownloadBase();
+    };
+    const auto fileCount = [this] { return FilesIn(data / "update").size() + FilesIn(data / "vers").size(); };
+    GameAppVers::CheckFirstRun();
+    download();
+    Start();
+    GameAppVers::CheckFirstRun();
+    EXPECT_EQ(fileCount(), 4u);
+    EXPECT_EQ(Preferences::GetString("r14vwClientVer"), "7");
+
+    options.settings["app_version"] = "2.0.0.0";
+    Start();
+    std::filesystem::remove_all(data / "vers");
+    data.Write("vers", "a file in the folder's place");
+    GameAppVers::CheckFirstRun();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("[GameAppVers]delete file error！！！", testing::HasSubstr("vers")));
+    EXPECT_EQ(Preferences::GetString("r14vwClientVer"), "7");
+
+    RemoveFile(data / "vers");
+    download();
+    GameAppVers::CheckFirstRun();
+    EXPECT_EQ(fileCount(), 0u);
+    EXPECT_TRUE(FileExists(data / "update/sub/kept"));
+    EXPECT_FALSE(Preferences::HasKey("r14vwClientVer") || Preferences::HasKey("r14vwBaseRes"));
+    EXPECT_THAT(ReadFile(data / "preferences.json"), testing::HasSubstr("2.0.0.0"));
+}
+
+TEST_F(VersionConfigTest, AnApplicationWithFewPackagesNeedsItsBaseUntilThatIsFinished) {
+    TestContent content;
+    for (const auto& [package, needed] : {std::pair("a", true), {"b", true}, {"c", true}, {"d", false}}) {
+        content.Add(Format("packages/{0}/{0}.txt", package), "");
+        options.appFolder = content.Pack();
+        Start();
+        Preferences::DeleteKey("r14vwBaseRes");
+        EXPECT_EQ(GameAppVers::CheckNeedDownloadBase(), needed) << package;
+        GameAppVers::SetFinishedDownloadBase();
+        EXPECT_FALSE(GameAppVers::CheckNeedDownloadBase());
+    }
+}
+
+// Answers the first datagram, late.
+class PingServer {
+public:
+    PingServer(const char* host, int milliseconds) {
+        sockaddr_in address{AF_INET, 0, {::inet_addr(host)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(::bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        ::getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        text = Format("{0}:{1}", host, ntohs(address.sin_port));
+        mThread = std::thread([this, milliseconds] {
+            sockaddr client{};
+            socklen_t clientSize = sizeof client;
+            char request[8];
+            ::recvfrom(mSocket, request, sizeof request, 0, &client, &clientSize);
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            ::sendto(mSocket, "rsp", 3, 0, &client, clientSize);
+        });
+    }
+
+    ~PingServer() {
+        ::shutdown(mSocket, SHUT_RDWR);
+        mThread.join();
+        ::close(mSocket);
+    }
+
+    std::string text;
+
+private:
+    int mSocket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    std::thread mThread;
+};
+
+TEST_F(VersionConfigTest, TheFastestServerCompletesTheRelativeRoutes) {
+    EXPECT_FALSE(GameAppVers::PingByUDPAddr());
+    ASSERT_TRUE(GameAppVers::LoadConfig());
+    GameAppVers& versions = GameAppVers::Current();
+    const Json routes{{"near", ":81/a"}, {"far", "HTTPS://host/b"}};
+    const auto ping = [&](Json servers) {
+        (*versions.mAllCfg)["Ping"] = std::move(servers);
+        versions.mRouteCfg = &(versions.mAllCfg->at("Pro") = routes);
+        return GameAppVers::PingByUDPAddr();
+    };
+    const PingServer slow("127.0.0.2", 700), fast("127.0.0.3", 5);
+    EXPECT_FALSE(ping(Json::array({fast.text})));
+    EXPECT_FALSE(ping({{"a", "127.0.0.1"}, {"b", "127.0.0.1:port"}}));
+    EXPECT_EQ(*versions.mRouteCfg, routes);
+
+    EXPECT_TRUE(ping({{"a", slow.text}, {"b", fast.text}, {"c", "127.0.0.1"}}));
+    EXPECT_EQ(GameGlobal::Current().OptIP, "127.0.0.3");
+    EXPECT_EQ(*versions.mRouteCfg, (Json{{"near", "http://127.0.0.3:81/a"}, {"far", "HTTPS://host/b"}}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/ScopeExit.h"
 #include "pack/ContentPacker.h"
+#include "pack/Publisher.h"
 #include "pack/SourceFiles.h"
 #include "platform/package/container/Patch.h"
 
@@ -87,6 +88,8 @@ int RunPackTool(std::vector<std::string> arguments, std::ostream& out, std::ostr
     command("diff", "Make the patch that turns the old package into the new, signed one", {"old", "new", "patch"},
             [&] { Diff(operands[0], operands[1], operands[2]); });
     command("sign", "Sign a container in place", {"container", "private-key"}, [&] { Sign(operands[0], operands[1]); });
+    command("publish", "Offer the signed files in <site>/<version> as an update: write their patches and the manifest",
+            {"site", "version"}, [&] { PublishRelease(operands[0], operands[1]); });
     command("keygen", "Write a new private key and print the build setting with its public key", {"private-key"},
             [&] { MakeKeys(operands[0], out); });
 

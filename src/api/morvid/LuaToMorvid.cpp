@@ -92,10 +92,7 @@ std::optional<std::string> GetPrivacyUrl(const std::string& key) {
     const auto value = routes->find(key);
     if (value == routes->end() || value->is_null())
         return std::nullopt;
-    if (value->is_string())
-        return value->get<std::string>();
-    FWDebugUtil::LogError("JsonData.AsString The key not a string");
-    return "";
+    return GameAppVers::AsString(*value);
 }
 
 void AddFunctions() {

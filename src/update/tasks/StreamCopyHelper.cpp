@@ -1,0 +1,62 @@
+#include "update/tasks/StreamCopyHelper.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace peldram {
+namespace {
+
+constexpr std::size_t kChunkSize = 2048;
+
+} // namespace
+
+void StreamCopyHelper::StartCopy(const std::string& path, Mode mode) {
+    mPath = path;
+    mMode = mode;
+    mOutStream.reset(std::fopen(path.c_str(), "abe"));
+    if (!mOutStream)
+        FailToWrite();
+    mCount = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    SetState({.errstr = ""});
+}
+
+void StreamCopyHelper::Write(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    if (std::exchange(mMode, Mode::Append) == Mode::Rewrite) {
+        if (ftruncate(fileno(mOutStream.get()), 0) != 0)
+            FailToWrite();
+        mCount = 0;
+    }
+    for (std::size_t start = 0; start < bytes.size(); start += kChunkSize) {
+        const std::string_view chunk = bytes.substr(start, kChunkSize);
+        if (std::fwrite(chunk.data(), 1, chunk.size(), mOutStream.get()) != chunk.size())
+            FailToWrite();
+    }
+    // What is counted must be in the file, also if the process is killed now.
+    if (std::fflush(mOutStream.get()) != 0)
+        FailToWrite();
+    mCount += std::ssize(bytes);
+}
+
+void StreamCopyHelper::EndCopy(std::optional<std::string> error) {
+    mOutStream.reset();
+    if (error)
+        fireError(std::move(*error));
+    else
+        finished();
+}
+
+void StreamCopyHelper::Stop() {
+    mOutStream.reset();
+    End();
+}
+
+void StreamCopyHelper::FailToWrite() const {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + mPath);
+}
+
+} // namespace peldram

@@ -1,0 +1,46 @@
+// The second half of a download: the task that writes the body to its file and counts the bytes. One serves all the
+// downloads of a run, one after the other.
+#pragma once
+
+#include "update/tasks/AsyncTask.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+namespace peldram {
+
+class StreamCopyHelper final : public AsyncTask {
+public:
+    enum class Mode {
+        Append,
+        // The first byte replaces all that the file holds.
+        Rewrite,
+    };
+
+    StreamCopyHelper() { finished(); }
+
+    // The bytes in the file.
+    std::int64_t countOfFinished() const { return mCount; }
+
+    // For the download's thread. The first two throw std::system_error.
+    void StartCopy(const std::string& path, Mode mode);
+    void Write(std::string_view bytes);
+    // Closes the file before the task ends, so that the script finds it complete.
+    void EndCopy(std::optional<std::string> error = std::nullopt);
+
+    // For the main thread, once the download's thread is gone. The file keeps what has arrived.
+    void Stop();
+
+private:
+    [[noreturn]] void FailToWrite() const;
+
+    std::string mPath;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> mOutStream{nullptr, std::fclose};
+    Mode mMode = Mode::Append;
+    std::atomic<std::int64_t> mCount = 0;
+};
+
+} // namespace peldram

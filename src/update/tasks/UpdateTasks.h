@@ -1,0 +1,37 @@
+// The runner's current task. Only the main thread changes which task that is, and a download is cancelled as soon as
+// nobody waits for it any more, so at most one thread ever writes.
+#pragma once
+
+#include "update/tasks/HttpTask.h"
+
+namespace peldram {
+
+class UpdateTasks {
+public:
+    // Null until a task has been started.
+    AsyncTask* Current() const;
+
+    void Start(std::shared_ptr<AsyncTask> task);
+    // With a size above 0 it goes on where the file ends; without, it starts afresh. Whatever goes wrong ends the
+    // current task with an error.
+    void StartDownloadFile(const std::string& url, const std::string& path, std::int64_t size);
+
+    // Both do nothing without a current task.
+    void SetFinished();
+    void SetError(std::string message);
+
+    // Downloads need a copy helper, and there is one only during a run of the step loop.
+    void MakeCopyHelper();
+    void DisposeCopyHelper();
+
+private:
+    void Download(const std::string& url, const std::string& path, std::int64_t size);
+    void CancelDownload();
+
+    std::shared_ptr<StreamCopyHelper> mCopyHelper;
+    std::shared_ptr<AsyncTask> asynTask;
+    // The current task, while that is a download which has not been cancelled.
+    std::shared_ptr<HttpTask> mDownload;
+};
+
+} // namespace peldram

@@ -1,0 +1,65 @@
+// Web servers on loopback for one test: a real one, and one that sends whatever the test makes up.
+#pragma once
+
+#include "support/Paths.h"
+#include "support/Process.h"
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace peldram {
+
+// A single nginx process that serves a folder, as the user who runs the test. Only one can run in a test program.
+class Nginx {
+public:
+    // Such as "http://127.1.2.3:18080/". Nothing answers there while no server runs.
+    static std::string Url();
+
+    // The directives go into the server's block. A secure one speaks TLS, with a certificate that nobody vouches for.
+    explicit Nginx(const std::string& root, std::string_view directives = {}, bool secure = false);
+
+    // Stops the server, and gives a line for each request: "/path bytes=0- 206".
+    std::vector<std::string> Stop();
+
+private:
+    TempDir mFolder;
+    std::optional<Process> mProcess;
+};
+
+class CannedServer {
+public:
+    struct Reply {
+        std::string bytes;
+        // Keeps the connection open afterwards, and silent.
+        bool stall = false;
+    };
+
+    struct Request {
+        std::string path;
+        // The value of the Range field.
+        std::string range;
+    };
+
+    // The function runs on the server's thread.
+    explicit CannedServer(std::function<Reply(const Request&)> answer);
+    explicit CannedServer(Reply reply) : CannedServer([reply](const Request&) { return reply; }) {}
+    ~CannedServer();
+
+    // Ends with "/".
+    const std::string& Url() const { return mUrl; }
+    // The ranges that have been asked for.
+    std::vector<std::string> Ranges() const;
+
+private:
+    void Serve(const std::function<Reply(const Request&)>& answer);
+
+    int mListener;
+    std::string mUrl;
+    mutable std::mutex mMutex;
+    std::vector<std::string> mRanges;
+    std::thread mThread;
+};
+
+} // namespace peldram

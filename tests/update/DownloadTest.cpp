@@ -1,0 +1,159 @@
+#include "core/Files.h"
+#include "core/ScopeExit.h"
+#include "support/FakeConsole.h"
+#include "support/HostTest.h"
+#include "support/WebServers.h"
+#include "update/tasks/UpdateTasks.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace peldram {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+std::string Http(std::string_view status, std::string_view fields, std::string_view body) {
+    return Format("HTTP/1.1 {0}\r\n{1}{2}\r\n{3}", status, fields, fields.empty() ? "" : "\r\n", body);
+}
+
+class DownloadThreads : public HostTest {
+protected:
+    DownloadThreads() { tasks.MakeCopyHelper(); }
+
+    // "ok", or "error: " and the text.
+    std::string Outcome() {
+        EXPECT_TRUE(AwaitNetwork(*this, [this] { return !tasks.Current()->IsRunning(); }));
+        const AsyncTask::State state = tasks.Current()->GetState();
+        return state.hasError ? "error: " + state.errstr.value() : "ok";
+    }
+
+    std::string Download(const std::string& url, std::int64_t size = 10) {
+        tasks.StartDownloadFile(url, path, size);
+        return Outcome();
+    }
+
+    void AwaitBytes(std::int64_t count) {
+        ASSERT_TRUE(AwaitNetwork(*this, [&] {
+            const auto* const copy = dynamic_cast<StreamCopyHelper*>(tasks.Current());
+            return copy && copy->countOfFinished() == count;
+        }));
+    }
+
+    const std::string path = data.Write("file", "0123");
+    UpdateTasks tasks;
+};
+
+TEST_F(DownloadThreads, NoAnswerToAResumeCorruptsTheFileOrHidesAFailure) {
+    const auto partial = [](std::string_view range, std::string_view body) {
+        return Http("206 Partial", Format("content-range: bytes {0}", range), body);
+    };
+    const std::string wrongRange = "error: the server's range does not begin at byte 4";
+    const struct {
+        std::string reply, outcome, file;
+    } cases[] = {
+        {partial("4-9/10", "456789"), "ok", "0123456789"},
+        {partial("4-9/*", "456789"), "ok", "0123456789"},
+        {Http("200 OK", "Content-Length: 10", "abcdefghij"), "ok", "abcdefghij"},
+        {Http("200 OK", "Content-Length: 0", ""), "ok", "0123"},
+        {Http("416 No", "", "sorry"), "ok", "0123"},
+        {Http("404 Not Here", "", "sorry"), "error: http error:(NotFound)Not Here", "0123"},
+        {Http("599", "", ""), "error: http error:(599)", "0123"},
+        {partial("0-9/10", "0123456789"), wrongRange, "0123"},
+        {partial("four", "456789"), wrongRange, "0123"},
+        {Http("206 Partial", "", "456789"), wrongRange, "0123"},
+        {partial("4-9/10", "45"), "error: ", "012345"},
+        {partial("4-5/10", "45"), "error: ", "012345"},
+        {Http("200 OK", "Content-Length: 10", "ab"), "error: ", "ab"},
+        {"", "error: Empty reply from server", "0123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        data.Write("file", "0123");
+        const CannedServer server({c.reply});
+        EXPECT_EQ(Download(server.Url()), c.outcome);
+        EXPECT_EQ(ReadFile(path), c.file);
+        EXPECT_THAT(server.Ranges(), ElementsAre("bytes=4-"));
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(errors.size(), c.outcome == "error: " ? 1u : 0u);
+        EXPECT_THAT(errors, testing::Each(StartsWith("[StreamCopy]got error, ")));
+    }
+}
+
+TEST_F(DownloadThreads, TheSizeDecidesWhereItBegins) {
+    const CannedServer server({Http("416 No", "", "")});
+    EXPECT_EQ(Download(server.Url(), 4), "ok");
+    EXPECT_EQ(ReadFile(path), "0123");
+    EXPECT_EQ(Download(server.Url(), -1), "ok");
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_THAT(server.Ranges(), ElementsAre("bytes=0-"));
+}
+
+TEST_F(DownloadThreads, SpeaksOnlyHttpAndTrustsNoUnknownCertificate) {
+    const std::string secret = "file://" + data.Write("secret", "secret");
+    for (const std::string& url : {secret, std::string("127.0.0.1/a"), std::string("http://[/")})
+        EXPECT_THAT(Download(url), AllOf(StartsWith("error: "), HasSubstr("address: " + url)));
+
+    const CannedServer target({Http("206 Partial", "Content-Range: bytes 4-5/6", "45")});
+    const auto redirectTo = [this](const std::string& url) {
+        return Download(CannedServer({Http("302 Found", "Content-Length: 5\r\nLocation: " + url, "moved")}).Url());
+    };
+    for (const std::string& url : {secret, "ftp" + target.Url().substr(4)})
+        EXPECT_THAT(redirectTo(url), HasSubstr("not supported"));
+    EXPECT_EQ(redirectTo(target.Url()), "ok");
+
+    const Nginx secure(data.Path(), "", true);
+    EXPECT_THAT(Download("https" + Nginx::Url().substr(4) + "secret"), HasSubstr("certificate"));
+    EXPECT_EQ(ReadFile(path), "012345");
+}
+
+TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
+    const CannedServer server({Http("200 OK", "", std::string(5000, 'x'))});
+    tasks.StartDownloadFile(server.Url(), data / "missing/file", 10);
+    EXPECT_THAT(Outcome(), StartsWith("error: cannot write"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4500, usual.rlim_max};
+    const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    });
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THAT(Download(server.Url()), StartsWith("error: cannot write"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[StreamCopy]got error, cannot write")));
+}
+
+TEST_F(DownloadThreads, WhateverEndsTheWaitCancelsTheDownloadAndKeepsItsBytes) {
+    const CannedServer stalling({Http("200 OK", "Content-Length: 10", "abc"), true});
+    const CannedServer rest({Http("206 Partial", "Content-Range: bytes 3-4/5", "de")});
+    const std::tuple<std::function<void()>, const char*, const char*> cases[] = {
+        {[&] { tasks.SetFinished(); }, "ok", "abc"},
+        {[&] { tasks.SetError("enough"); }, "error: enough", "abc"},
+        {[&] { tasks.StartDownloadFile(rest.Url(), path, 5); }, "ok", "abcde"},
+        {[&] { tasks.DisposeCopyHelper(); }, "ok", "abc"}};
+    for (const auto& [interrupt, outcome, file] : cases) {
+        tasks.StartDownloadFile(stalling.Url(), path, -1);
+        AwaitBytes(3);
+        interrupt();
+        EXPECT_EQ(Outcome(), outcome);
+        EXPECT_EQ(ReadFile(path), file);
+    }
+    EXPECT_EQ(Download(rest.Url()), "error: only a step of the update script can download");
+}
+
+TEST_F(DownloadThreads, ASilentServerRunsIntoTheTimeLimit) {
+    const CannedServer silent({"", true});
+    HttpRequest request(silent.Url(), 0, {.stall = 50ms});
+    const auto accept = [](const auto&) { return true; };
+    EXPECT_THAT([&] { request.Perform(accept, accept); }, ThrowsMessage<HttpError>(HasSubstr("stopped sending")));
+}
+
+} // namespace
+} // namespace peldram
