@@ -33,7 +33,8 @@ mode_t ModeOf(const std::string& path) {
     return !HasNul(path) && stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
 }
 
-// Makes a file's content last, or a rename in a directory. Some file systems cannot, and the file is in place either way.
+// Makes a file's content last, or a rename in a directory. Some file systems cannot, and the file is in place either
+// way.
 void Sync(const std::string& path) {
     const int file = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)

@@ -113,8 +113,12 @@ protected:
 
     Process Launch(const std::vector<std::string>& extra = {}) {
         Stop();
-        std::vector<std::string> arguments{BuildPath("peldram"), "--headless", "--log", "--mode=updater",
-                                           "--app=" + options.appFolder, "--data=" + data.Path(),
+        std::vector<std::string> arguments{BuildPath("peldram"),
+                                           "--headless",
+                                           "--log",
+                                           "--mode=updater",
+                                           "--app=" + options.appFolder,
+                                           "--data=" + data.Path(),
                                            "--set=update_public_key=" + TestKey().publicKey};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return Process(arguments);
@@ -265,6 +269,20 @@ TEST_F(UpdateThreads, ConnectionsThatBreakAddUpToAnUpdate) {
     EXPECT_EQ(Play(), kInstalled);
     EXPECT_EQ(Play(), kFirst);
     EXPECT_THAT(log.TakeErrors(), Each(StartsWith("[StreamCopy]got error")));
+}
+
+TEST_F(UpdateTest, AReleaseThatTheGameWouldRefuseIsNotPublished) {
+    const std::string package = PackageOf({{"a", "b"}});
+    site.Write("1/unsigned.vbz3", package);
+    site.Write("2/two words.vbz3", SignedWithTestKey(package));
+    site.Write("latest/fine.vbz3", SignedWithTestKey(package));
+    for (const auto& [version, reason] :
+         {std::pair("1", "sign it"), {"2", "expected letters"}, {"3", "a folder"}, {"latest", "a version"}}) {
+        std::ostringstream output;
+        EXPECT_EQ(RunPackTool({"publish", site.Path(), version}, output, output), 1);
+        EXPECT_THAT(output.str(), HasSubstr(reason));
+    }
+    EXPECT_FALSE(FileExists(site / "manifest.json"));
 }
 
 TEST_F(UpdateTest, ABadReleaseChangesNothingAndTheMendedOneInstalls) {

@@ -1,3 +1,4 @@
+#include "app/GameAppLoad.h"
 #include "core/Files.h"
 #include "core/settings/GameGlobal.h"
 #include "core/settings/JsonHelper.h"
@@ -190,6 +191,7 @@ TEST_F(RunnerTest, TheScreenStaysUntilTheFirstSceneHasLoadedAndASecondRunUnloads
     EXPECT_FALSE(RunUntil(watch, 120));
     EXPECT_TRUE(IsPlaying());
     EXPECT_EQ(Runner().m_PromptTitle->Text(), "b");
+    GameAppLoad::GameObjectPool_LoadData();
     SceneLoad::Load("first", false);
     EXPECT_TRUE(AwaitNetwork(*this, watch));
     EXPECT_THAT(shown, ElementsAre("0%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));

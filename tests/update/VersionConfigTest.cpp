@@ -63,9 +63,9 @@ TEST_F(VersionConfigTest, DevelopModeStartsNothingWithoutRoutes) {
 }
 
 TEST_F(VersionConfigTest, VersionsCompareByPartCountAndThenByNumber) {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.2.10", "1.2.9", 2}, {"1.9.9", "2.0.0", -1}, {"1.2", "1.2.0", -1},
-        {"1.0.0.1", "1.1", 2},  {"1.2.x", "1.2.0", 0},  {"", "0", 0}};
+    const std::tuple<const char*, const char*, int> cases[] = {{"1.2.10", "1.2.9", 2}, {"1.9.9", "2.0.0", -1},
+                                                               {"1.2", "1.2.0", -1},   {"1.0.0.1", "1.1", 2},
+                                                               {"1.2.x", "1.2.0", 0},  {"", "0", 0}};
     for (const auto& [a, b, order] : cases)
         EXPECT_EQ(GameAppVers::checkVersionCompare(a, b), order) << a << " against " << b;
 }

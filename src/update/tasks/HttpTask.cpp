@@ -5,7 +5,10 @@
 namespace peldram {
 
 HttpTask::HttpTask(const std::string& url, std::string filePath, std::int64_t offset, StreamCopyHelper& helper)
-    : mFilepath(std::move(filePath)), mOffset(offset), mHelper(helper), mRequest(url, offset),
+    : mFilepath(std::move(filePath)),
+      mOffset(offset),
+      mHelper(helper),
+      mRequest(url, offset),
       mThread(&HttpTask::Run, this) {}
 
 void HttpTask::Cancel() {
