@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/toolkit/UITools.h"
@@ -132,6 +133,15 @@ protected:
         }
     }
 
+    // In four frames, whatever is going on.
+    void FlickWithMouse(int rootIndex, BlockPoint rootPoint) {
+        Vector2 mouse = BoardDriver::PointOfPiece(rootIndex);
+        Post({InputEvent::Kind::MouseDown, mouse});
+        MouseMove(mouse += Vector2(12, 0));
+        MouseMove(mouse += BoardDriver::PointOfCell(rootPoint) - BoardDriver::PointOfPiece(rootIndex));
+        Post({InputEvent::Kind::MouseUp, mouse});
+    }
+
     // Moves two fingers from `from` pixels apart through each of `gaps`.
     void Pinch(float from, std::initializer_list<float> gaps) {
         const Vector2 thumb{20, 30};
@@ -214,6 +224,40 @@ TEST_F(BoardTest, ASolvedWordTurnsOrangeIsPraisedAndBringsTheNextPiece) {
     EXPECT_THAT(Meanings(), IsEmpty());
     TouchDown(BoardDriver::PointOfPiece(0));
     EXPECT_FALSE(Board().Held());
+}
+
+TEST_F(BoardTest, TheMouseClearsALevelInAWindowOfAnyShape) {
+    for (const auto& [width, height] : {std::pair(405, 720), {1280, 720}, {600, 1600}, {999, 1001}}) {
+        SCOPED_TRACE(width);
+        screen->transform().Parent()->gameObject().DestroyImmediate();
+        Screen::Resize(width, height);
+        screen = OpenBareScreen(*this, "addons/lanterns/PlayBoard");
+        Load(CatTab());
+        FlickWithMouse(1, RootPoint(0) + BlockPoint(2, 0));
+        FlickWithMouse(2, RootPoint(0) + BlockPoint(2, 1));
+        EXPECT_TRUE(Anagram::main->IsLevelClear());
+    }
+}
+
+TEST_F(BoardTest, AWordSolvedWhileThePiecesFadeInKeepsItsLook) {
+    const auto whiteLetters = [] {
+        return LettersWhere(
+            [](GameObject& tile) { return R2UIPrefs::FindCall_label(tile, "TEXT")->GetColor() == Color::White(); });
+    };
+    Package().levels = {CatTab()};
+    const auto shows = [](int rootIndex) {
+        return Anagram::main->PieceView(rootIndex)->gameObject().GetComponent<UIWidget>()->Alpha() > 0.1f;
+    };
+    // The pieces appear in a random order.
+    for (int round = 0; round < 4; ++round) {
+        Run("WordPuzzle.LoadLevel(1)");
+        ASSERT_TRUE(RunUntil([&] { return shows(1); }));
+        FlickWithMouse(1, RootPoint(0) + BlockPoint(2, 0));
+        EXPECT_TRUE(shows(0));
+        RunSeconds(1.5f);
+        EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "cat");
+        EXPECT_EQ(whiteLetters(), "cat");
+    }
 }
 
 TEST_F(BoardTest, TheClearEventComesForEachAnswerUnlessItsHandlerLoadsTheNextLevel) {
@@ -345,6 +389,39 @@ TEST_F(BoardTest, TheBoardFollowsAPieceToItsEdgeAndADoubleClickCentresIt) {
     ExpectPicturesAgree();
 }
 
+TEST_F(BoardTest, AZoomedBoardScrollsOnlyForAPieceAtItsEdge) {
+    for (const auto zoom : {&Anagram::ZoomIn, &Anagram::ZoomOut}) {
+        Load(MakeLevel("0,0,H,cat", "112"));
+        for (int step = 0; step < 13; ++step)
+            (*Anagram::main.*zoom)();
+        SCOPED_TRACE(BoardScale());
+        const Vector2 middle = BoardDriver::PointOfCell({21, 18});
+        const auto scrollAt = [&](float x) {
+            TouchMove({x, 600});
+            player.WaitUntilStill();
+            return middle.x - BoardDriver::PointOfCell({21, 18}).x;
+        };
+        player.Grab(1);
+        EXPECT_EQ(scrollAt(600), 0);
+        EXPECT_NEAR(scrollAt(732), 52 * BoardScale(), 2) << "half a tile and half a cell to spare";
+        player.Release();
+    }
+}
+
+TEST_F(BoardTest, TheTutorialDoesNotHoldBackAPlayerWhoIsAheadOfIt) {
+    Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(1, true)");
+    player.Play({1, RootPoint(0) - BlockPoint(2, 0)});
+    Run("WordPuzzle.StartTuto(1)");
+    EXPECT_FALSE(At("Tutorial").IsActiveSelf());
+    EXPECT_EQ(Glowing(), "");
+    EXPECT_TRUE(At("Area/DragBoard").IsActiveSelf());
+
+    Run("WordPuzzle.LoadLevel(1, true)");
+    player.Grab(1);
+    Run("WordPuzzle.StartTuto(1)");
+    EXPECT_FALSE(At("Tutorial").IsActiveSelf()) << "a piece is in hand";
+}
+
 TEST_F(BoardTest, TheTutorialPointsTheWayUntilItsWordIsSolved) {
     ExpectValues({{"WordPuzzle.GetIsTutoLevel('ROOKIE', 1), WordPuzzle.GetIsTutoLevel('rookie', 1)", "true, false"}});
     Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(1, true)");
@@ -380,13 +457,12 @@ TEST_F(BoardTest, TheFinishedCrosswordBecomesAThumbnail) {
     RunSeconds(2.5f);
     TakePicture("board-hard");
     ASSERT_TRUE(player.ClearLevel());
-    RunSeconds(1.5f);
 
     At("Area/ThumbnailTopLeft").transform().SetLocalPosition({-320, 400, 0});
     At("Area/ThumbnailBottomRight").transform().SetLocalPosition({320, 0, 0});
     Run("WordPuzzle.CenteringFitBlock()");
-    player.WaitUntilStill();
-    EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "");
+    RunSeconds(1.5f);
+    EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "") << "not even the last word, which was still being played back";
     const Rect drawn = BoundsOf(TakePicture("board-thumbnail"), IsColor(0x6ea8d8, 16));
     EXPECT_NEAR(drawn.height, 400 - 52, 8);
     EXPECT_NEAR(drawn.y + drawn.height / 2, ScreenPointOf(At("Area")).y + 200, 20);

@@ -71,7 +71,7 @@ std::optional<PuzzleMove> MoveAside(const JigsawBoard& board, const Piece& block
     Occupancy cells = board.Cells();
     for (const Piece* piece : group)
         cells.Mark(piece->Points(), piece->Points().front() + offset, piece->RootIndex());
-    const auto rootPoint = cells.FirstFit(blocker.Points(), {0, 0}, cells.Grid().width);
+    const auto rootPoint = cells.PixBlockPosition(blocker.Points(), {0, 0}, cells.Grid().width);
     return rootPoint ? std::optional(PuzzleMove{blocker.RootIndex(), *rootPoint}) : std::nullopt;
 }
 
@@ -137,7 +137,7 @@ WordData::LEVEL MakeRandomLevel(std::mt19937& source) {
     const RandomIndex random = DrawFrom(source);
     std::vector<CrossKeyword> layout;
     while (layout.empty()) {
-        auto words = Shuffled<std::string>(
+        auto words = Randomize<std::string>(
             {"at", "ate", "to", "toe", "tea", "eat", "eat", "oat", "tot", "seat", "east", "toast", "state"}, random);
         words.resize(2 + random(5));
         layout = LayoutSearch::Find(words, {12, 14});

@@ -126,6 +126,13 @@ void Anagram::ShowDealtPieces() {
     }
 }
 
+// For letters that take another look: a flash that came later would make them look unsolved again.
+void Anagram::EndFades() {
+    for (const Piece& piece : mBoard->DealtPieces())
+        if (!piece.GetIsEmpty())
+            PieceView(piece.RootIndex())->EndFade();
+}
+
 void Anagram::ClearBoxWidgetRoot() {
     if (!mBoard)
         return;
@@ -170,6 +177,8 @@ void Anagram::ShowDrop(const JigsawBoard::DropResult& drop, int rootIndex) {
     MoveToRootPoint(mBoard->Pieces()[rootIndex]);
     for (const CrossMerger::Merge& merge : drop.merges)
         PieceView(merge.receiver)->Absorb(*PieceView(merge.absorbed));
+    if (!drop.answerlist.empty())
+        EndFades();
 
     const auto fresh = mBoard->DealtPieces().last(drop.dealtCount);
     for (const Piece& piece : fresh) {

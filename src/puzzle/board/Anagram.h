@@ -95,6 +95,7 @@ private:
     void ResetView();
     void GenerateQueueBlock();
     void ShowDealtPieces();
+    void EndFades();
     void ShowDrop(const JigsawBoard::DropResult& drop, int rootIndex);
     void MoveToRootPoint(const Piece& piece);
     void DebugEditorCrossBoard();
@@ -108,11 +109,14 @@ private:
     float CheckingAnswerBoard(const CrossKeyword& keyword, bool isAnimation);
     LetterWidgets GetCheckingAnswerBox(const CrossKeyword& keyword) const;
     bool ClearLevel(float answerTime);
+    bool CoShowClearClassic();
     void ShowCompliment(const CrossKeyword& keyword, int index);
     void ShowComplimentText(std::string_view key, int index, float afterSecs);
     void ShowMeaning(const CrossKeyword& keyword, std::size_t index);
-    void EndTutorialOn(const CrossKeyword& keyword);
-    Handle<CrossBlockWidget> LetterAt(BlockPoint levelCell) const;
+    void ShowEnglishText(const std::string& text, std::size_t index);
+    void ShowChineseText(std::string_view keyword, std::size_t index);
+    void EndTutorial();
+    Handle<CrossBlockWidget> CheckIsHintLetter(BlockPoint levelCell) const;
     LetterWidgets CoAnimateHintLetter(std::size_t keywordIndex);
 
     Handle<GameObject> fingerGO;

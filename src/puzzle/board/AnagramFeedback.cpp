@@ -1,5 +1,5 @@
 #include "assets/pools/PrefabManager.h"
-#include "core/Format.h"
+#include "core/UTF8.h"
 #include "platform/toolkit/text/UILabel.h"
 #include "platform/tween/Tweens.h"
 #include "puzzle/board/Anagram.h"
@@ -22,6 +22,13 @@ constexpr Vector3 kPopUpScale{0.2f, 0.2f, 1};
 constexpr int kMeaningPadding = 48;
 constexpr int kMeaningHeight = 68;
 
+// In the order of WordGlobal::ComplimentKEY.
+constexpr std::string_view kComplimentTemplates[] = {"addons/lanterns/GOOD", "addons/lanterns/GREAT"};
+
+void PlayGoodVocie() {
+    WordSound::Play(WordSound::GOOD);
+}
+
 } // namespace
 
 void Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
@@ -33,7 +40,8 @@ void Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
             return;
         ShowMeaning(keyword, index);
         ShowCompliment(keyword, index);
-        EndTutorialOn(keyword);
+        if (mIsInitTutorial && fingerTuto->Keyword() == keyword.Word())
+            EndTutorial();
         ++index;
     }
 }
@@ -58,7 +66,7 @@ Anagram::LetterWidgets Anagram::GetCheckingAnswerBox(const CrossKeyword& keyword
     for (int i = 0; i < keyword.Length(); ++i) {
         if (!piece || !piece->Find(keyword.Cell(i)))
             return {};
-        letters.push_back(LetterAt(keyword.Cell(i)));
+        letters.push_back(CheckIsHintLetter(keyword.Cell(i)));
     }
     return letters;
 }
@@ -67,11 +75,15 @@ Anagram::LetterWidgets Anagram::GetCheckingAnswerBox(const CrossKeyword& keyword
 bool Anagram::ClearLevel(float answerTime) {
     if (!mBoard->Answers().AreAllSolved())
         return true;
-    const bool isSameLevel = SendEvent("PELDRAM_PUZZLE_CLEARED");
+    const bool isSameLevel = CoShowClearClassic();
     mLastAnswerTime = answerTime;
     if (isSameLevel)
         mIsLevelClear = true;
     return isSameLevel;
+}
+
+bool Anagram::CoShowClearClassic() {
+    return SendEvent("PELDRAM_PUZZLE_CLEARED");
 }
 
 void Anagram::ShowCompliment(const CrossKeyword& keyword, int index) {
@@ -79,14 +91,15 @@ void Anagram::ShowCompliment(const CrossKeyword& keyword, int index) {
     if (key.empty())
         return;
     mLastComplimentTime = kUnknownComplimentSeconds;
-    if (std::ranges::count(WordGlobal::ComplimentKEY, key) > 0)
-        ShowComplimentText(key, index, (index + 1) * kComplimentStagger);
+    ShowComplimentText(key, index, (index + 1) * kComplimentStagger);
 }
 
 void Anagram::ShowComplimentText(std::string_view key, int index, float afterSecs) {
+    const std::size_t kind = std::ranges::find(WordGlobal::ComplimentKEY, key) - WordGlobal::ComplimentKEY.begin();
+    if (kind == WordGlobal::ComplimentKEY.size())
+        return;
     const Vector3 position{0, index * 90 + 8, 0};
-    const auto popUp =
-        PrefabPoolExtensions::SpawnGameObject(ab->COMPLIMENT, Format("addons/lanterns/{0}", key), position);
+    const auto popUp = PrefabPoolExtensions::SpawnGameObject(ab->COMPLIMENT, kComplimentTemplates[kind], position);
     if (!popUp)
         return;
     mLastComplimentTime = kComplimentSeconds;
@@ -96,7 +109,7 @@ void Anagram::ShowComplimentText(std::string_view key, int index, float afterSec
 
     Tweens::MakeSequence()
         .AppendInterval(afterSecs)
-        .AppendCallback([] { WordSound::Play(WordSound::GOOD); })
+        .AppendCallback(PlayGoodVocie)
         .AppendInterval(0.2f)
         .Append(Tweens::Scale(popUp->transform(), Vector3(1), 0.35f).SetEase(Ease::OutBack))
         .Join(TweenExtension::DOFade(widget, 1, 0.12f))
@@ -108,18 +121,28 @@ void Anagram::ShowComplimentText(std::string_view key, int index, float afterSec
 
 // In Chinese the meaning is the translation; in any other language it is the word itself.
 void Anagram::ShowMeaning(const CrossKeyword& keyword, std::size_t index) {
-    std::optional<std::string> meaning = keyword.Word();
     if (MBLocalization::GetIsL10n("zh_cn"))
-        meaning = mVocab ? mVocab->MeaningOf(*meaning) : std::nullopt;
-    if (!meaning || index >= mMeaningSlots.size())
+        ShowChineseText(keyword.Word(), index);
+    else
+        ShowEnglishText(keyword.Word(), index);
+}
+
+void Anagram::ShowChineseText(std::string_view keyword, std::size_t index) {
+    if (const auto meaning = mVocab ? mVocab->MeaningOf(keyword) : std::nullopt)
+        ShowEnglishText(*meaning, index);
+}
+
+// Shows the text as it is.
+void Anagram::ShowEnglishText(const std::string& text, std::size_t index) {
+    if (index >= mMeaningSlots.size())
         return;
-    const auto& [background, text] = mMeaningSlots[index];
-    if (!background || !text)
+    const auto& [background, label] = mMeaningSlots[index];
+    if (!background || !label)
         return;
 
     background->gameObject().SetActive(true);
-    text->SetText(*meaning);
-    background->SetDimensions(text->Width() + kMeaningPadding, kMeaningHeight);
+    label->SetText(text);
+    background->SetDimensions(label->Width() + kMeaningPadding, kMeaningHeight);
     Tweens::Kill(background->transform());
     background->transform().SetLocalScale(kPopUpScale);
     Tweens::Scale(background->transform(), Vector3(1), 0.37f).SetEase(Ease::OutBack);
@@ -146,7 +169,8 @@ bool Anagram::ShowHintAnswer() {
     return true;
 }
 
-Handle<CrossBlockWidget> Anagram::LetterAt(BlockPoint levelCell) const {
+// The cell must be on the board.
+Handle<CrossBlockWidget> Anagram::CheckIsHintLetter(BlockPoint levelCell) const {
     const Piece& piece = *mBoard->PieceAt(levelCell);
     return PieceView(piece.RootIndex())->Widgets()[piece.Find(levelCell).value()];
 }
@@ -155,7 +179,7 @@ Handle<CrossBlockWidget> Anagram::LetterAt(BlockPoint levelCell) const {
 Anagram::LetterWidgets Anagram::CoAnimateHintLetter(std::size_t keywordIndex) {
     LetterWidgets letters;
     for (const BlockPoint cell : mBoard->HintCells(keywordIndex))
-        letters.emplace_back(LetterAt(cell))->CoCheckingGlowLetter(true, -1);
+        letters.emplace_back(CheckIsHintLetter(cell))->CoCheckingGlowLetter(true, -1);
     return letters;
 }
 
@@ -172,8 +196,14 @@ std::pair<Anagram::LetterWidgets, CrossDir> Anagram::GetIsTutos(std::string_view
 
 void Anagram::StartTuto(int levelIndex) {
     const auto keyword = FingerTutorial::GetLevelTutos(WordGlobal::Current().mPackageName, levelIndex);
-    if (mIsInitTutorial && keyword)
-        fingerTuto->ShowTutorial(*keyword);
+    if (!mIsInitTutorial || !keyword)
+        return;
+    // A quick player may be ahead of the lesson.
+    if (mBoard->Answers().CheckAnswerIsSolved(ToUtf16(*keyword)))
+        return EndTutorial();
+    fingerTuto->ShowTutorial(*keyword);
+    if (mCurrentRoot)
+        DisableTutorial();
 }
 
 void Anagram::ActiveTutorial(bool isTuto) {
@@ -188,9 +218,7 @@ void Anagram::DisableTutorial() {
         fingerTuto->Stop();
 }
 
-void Anagram::EndTutorialOn(const CrossKeyword& keyword) {
-    if (!mIsInitTutorial || fingerTuto->Keyword() != keyword.Word())
-        return;
+void Anagram::EndTutorial() {
     mIsInitTutorial = false;
     DisableTutorial();
     ab->SetDraggable(true);

@@ -70,6 +70,7 @@ void Anagram::CenteringThumbnailFitBlock() {
     const CellBox box = mBoard ? mBoard->PlacedBox() : CellBox();
     if (box.IsEmpty())
         return;
+    EndFades();
     for (const Piece& piece : mBoard->DealtPieces())
         if (piece.IsPlaced())
             for (const auto& letter : PieceView(piece.RootIndex())->Widgets())

@@ -18,6 +18,10 @@ Vector3 PlaceBeside(BlockPoint anchor, BlockPoint cell) {
     return {(cell.x - anchor.x) * SquareCoordinate::SizeX(), (anchor.y - cell.y) * SquareCoordinate::SizeY(), 0};
 }
 
+bool CrossBlockSorter(Handle<CrossBlockWidget> left, Handle<CrossBlockWidget> right) {
+    return left->CrossIndex() < right->CrossIndex();
+}
+
 } // namespace
 
 const Type& BoxWidgetRoot::StaticType() {
@@ -34,12 +38,9 @@ void BoxWidgetRoot::OnCreated() {
 }
 
 void BoxWidgetRoot::Recycle() {
-    // Its next use may be a piece that is dealt without a fade.
-    if (mBoxRootWidget) {
-        Tweens::Kill(mBoxRootWidget);
-        mBoxRootWidget->SetAlpha(1);
-    }
     ClearCrossBlockWidget(0);
+    // Its next use may be a piece that is dealt without a fade.
+    EndFade();
     PrefabPoolExtensions::GreenRecycle(gameObject());
 }
 
@@ -65,7 +66,7 @@ void BoxWidgetRoot::Absorb(BoxWidgetRoot& other) {
         letter->SetPiece(*this);
         mBoxWidgets.push_back(letter);
     }
-    std::ranges::sort(mBoxWidgets, {}, [](const auto& letter) { return letter->CrossIndex(); });
+    std::ranges::sort(mBoxWidgets, CrossBlockSorter);
 }
 
 void BoxWidgetRoot::ClearCrossBlockWidget(std::size_t index) {
@@ -95,6 +96,15 @@ void BoxWidgetRoot::SwitchFadeOut(float endValue, float delay, float duration) {
     Tween& fade = TweenExtension::DOFade(*mBoxRootWidget, endValue, duration);
     fade.SetDelay(delay).OnStart([self = Handle(this)] { self->CoSwitchSubBoxWidgetFadeOut(); });
     mBoxRootWidget->SetAlpha(0);
+}
+
+void BoxWidgetRoot::EndFade() {
+    if (mBoxRootWidget) {
+        Tweens::Kill(mBoxRootWidget);
+        mBoxRootWidget->SetAlpha(1);
+    }
+    for (const auto& letter : mBoxWidgets)
+        letter->EndFlash();
 }
 
 void BoxWidgetRoot::CoSwitchSubBoxWidgetFadeOut() {

@@ -37,6 +37,8 @@ public:
     void SwitchOverlay(bool isOverlay);
     // Fades from nothing to `endValue`. The letters flash when the fade starts.
     void SwitchFadeOut(float endValue, float delay, float duration);
+    // Shows the piece in full at once, without the flash.
+    void EndFade();
 
 private:
     void OnCreated() override;

@@ -19,6 +19,10 @@ constexpr float kSolveSeconds = 0.3f;
 
 } // namespace
 
+bool CrossBlockWidget::Layer::IsShown() const {
+    return image && image->gameObject().IsActiveSelf();
+}
+
 void CrossBlockWidget::Layer::SetShown(bool shown) const {
     if (image)
         image->gameObject().SetActive(shown);
@@ -48,7 +52,7 @@ void CrossBlockWidget::ResetLooks() {
     Tweens::Kill(transform());
     for (const Layer& layer : {mBoxGlow, mBoxColor, mBoxGlow2}) {
         // Only a layer that is shown can be fading, and there are many tiles to reset.
-        if (layer.image && layer.image->gameObject().IsActiveSelf())
+        if (layer.IsShown())
             Tweens::Kill(layer.image);
         layer.SetShown(false);
     }
@@ -96,12 +100,22 @@ void CrossBlockWidget::CoCheckingGlowFadeOut() {
     mBoxGlow2.image->SetAlpha(1);
 }
 
+void CrossBlockWidget::EndFlash() {
+    if (mBoxGlow2.IsShown())
+        Tweens::Kill(mBoxGlow2.image, true);
+}
+
 void CrossBlockWidget::CoGlowFadeComplete() {
     SetInk(kUnsolved);
     mBoxGlow2.SetShown(false);
 }
 
 void CrossBlockWidget::CheckingAnswerLetter(int abi, bool isAnimation) {
+    CoCheckingAnswerLetter(abi, isAnimation);
+    CoCheckingGlowLetter(false, -1);
+}
+
+void CrossBlockWidget::CoCheckingAnswerLetter(int abi, bool isAnimation) {
     Tweens::Complete(transform());
     if (isAnimation) {
         Sequence& turn = Tweens::MakeSequence();
@@ -112,7 +126,6 @@ void CrossBlockWidget::CheckingAnswerLetter(int abi, bool isAnimation) {
     } else {
         gameObject().SetActive(true);
     }
-    CoCheckingGlowLetter(false, -1);
 }
 
 void CrossBlockWidget::SetClassicLetter() {
@@ -136,6 +149,8 @@ void CrossBlockWidget::CreateStarFX(Vector3 position) {
 }
 
 void CrossBlockWidget::SetThumbnailLetter() {
+    // A letter that still waits for its turn in the last word would go back to orange.
+    Tweens::Kill(transform());
     mBoxColor.SetShown(false);
     mBoxCross.SetTile(kBlue);
     SetInk(kSolved);

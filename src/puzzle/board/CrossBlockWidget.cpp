@@ -67,8 +67,8 @@ void CrossBlockWidget::SetInteractable(bool interactable) {
 }
 
 void CrossBlockWidget::SetDragableState() {
-    if (std::exchange(mIsDragging, false))
-        draggedItem = nullptr;
+    if (mIsDragging)
+        OnDragDropEnd();
     mDragID.reset();
     SetInteractable(true);
 }
@@ -78,20 +78,21 @@ std::optional<int> CrossBlockWidget::CurrentPointerId() {
     return pointer && !pointer->IsOtherButton() ? std::optional(pointer->id) : std::nullopt;
 }
 
+bool CrossBlockWidget::GetIsDragable() {
+    return Anagram::main && Anagram::main->IsLevelClear();
+}
+
 void CrossBlockWidget::OnPress(bool isPressed) {
-    if (isPressed && !mDragID && CurrentPointerId())
+    if (isPressed && !mDragID && CurrentPointerId() && !GetIsDragable())
         PickUp();
     else if (!isPressed && IsOwnPointer())
         OnDragDropRelease();
 }
 
 void CrossBlockWidget::PickUp() {
-    const Handle<Anagram> board = Anagram::main;
-    if (board && board->IsLevelClear())
-        return;
     if (!mBoxWidgetRoot)
         return FWDebugUtil::LogError(transform().Parent() ? transform().Parent()->Name() : Name());
-    if (!board || !board->SetDragCurrentRoot(*mBoxWidgetRoot))
+    if (!Anagram::main || !Anagram::main->SetDragCurrentRoot(*mBoxWidgetRoot))
         return;
 
     mDragID = CurrentPointerId();
@@ -115,12 +116,20 @@ void CrossBlockWidget::Lift() {
 }
 
 void CrossBlockWidget::OnDragStart() {
-    if (!IsEnabled() || !IsOwnPointer())
-        return;
+    if (IsEnabled() && IsOwnPointer())
+        StartDragging();
+}
+
+void CrossBlockWidget::StartDragging() {
     mDragStartOffset = UICamera::CurrentPointer()->totalDelta;
     mIsDragging = true;
     draggedItem = mBoxWidgetRoot;
     mBoxWidgetRoot->SwitchCrash(false);
+}
+
+void CrossBlockWidget::OnDragDropEnd() {
+    mIsDragging = false;
+    draggedItem = nullptr;
 }
 
 void CrossBlockWidget::OnDrag(Vector2 /*delta*/) {

@@ -60,6 +60,7 @@ public:
     void CoCheckingGlowLetter(bool isAnimation, int loops);
     // The white flash of a piece that appears.
     void CoCheckingGlowFadeOut();
+    void EndFlash();
     // The solved look, for letter number `abi` of its word.
     void CheckingAnswerLetter(int abi, bool isAnimation);
     void SetThumbnailLetter();
@@ -70,6 +71,7 @@ private:
         Handle<VexaLazyTexture> image;
         int depth = 0;
 
+        bool IsShown() const;
         void SetShown(bool shown) const;
         void SetTile(Tile tile) const;
     };
@@ -84,13 +86,18 @@ private:
 
     bool IsOwnPointer() const { return mDragID && mDragID == CurrentPointerId(); }
     static std::optional<int> CurrentPointerId();
+    // True once the level is cleared, when presses are ignored.
+    static bool GetIsDragable();
     void PickUp();
     void Lift();
+    void StartDragging();
+    void OnDragDropEnd();
     void OnDragDropRelease();
 
     void FindLayers();
     void ResetLooks();
     void SetInk(Ink ink);
+    void CoCheckingAnswerLetter(int abi, bool isAnimation);
     void SetClassicLetter();
     void CoGlowFadeComplete();
     static void CreateStarFX(Vector3 position);

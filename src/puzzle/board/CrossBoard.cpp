@@ -123,12 +123,11 @@ void CrossBoard::RestrictCrossWordBounds(const Transform& current, float duratio
     const auto view = ScrollView();
     if (!view)
         return;
-    const Vector2 board = transform().LocalPosition();
-    const Vector2 shift = Vector2(transform().InverseTransformPoint(current.Position())) + board;
+    // Measured in the clip's space, so that it holds at any zoom.
+    const Bounds piece = UITools::RelativeWidgetBounds(view->transform(), current);
     const float margin = transform().LocalScale().x * BlocksFooter::PixelSizeF / 2;
-    const Bounds own = UITools::RelativeWidgetBounds(current);
-    const Vector2 min = Vector2(own.min) + shift - margin;
-    const Vector2 max = Vector2(own.max) + shift + margin;
+    const Vector2 min = Vector2(piece.min) - margin;
+    const Vector2 max = Vector2(piece.max) + margin;
 
     const Vector3 offset = view->panel()->ConstrainOffset(min, max);
     if (offset == Vector3(0))
@@ -140,7 +139,7 @@ void CrossBoard::RestrictCrossWordBounds(const Transform& current, float duratio
         return;
 
     Tweens::Kill(*this);
-    Tweens::LocalMove(transform(), Vector3(board, 0) + offset, duration)
+    Tweens::LocalMove(transform(), Vector3(Vector2(transform().LocalPosition()), 0) + offset, duration)
         .SetSnapping()
         .SetId(*this)
         .OnComplete([self = Handle(this)] { self->OnDragCrossBoardBounds(); });

@@ -11,7 +11,7 @@ namespace peldram {
 namespace {
 
 constexpr const char* kLoopId = "fingerani";
-constexpr float kAnimationSec = 2;
+constexpr float animationSec = 2;
 
 } // namespace
 
@@ -81,7 +81,7 @@ void FingerTutorial::Show() {
     finger->transform().SetLocalPosition(fingerPath.front());
     Tweens::MakeSequence()
         .AppendInterval(0.1f)
-        .Append(Tweens::LocalMove(finger->transform(), fingerPath.back(), kAnimationSec).SetSnapping())
+        .Append(Tweens::LocalMove(finger->transform(), fingerPath.back(), animationSec).SetSnapping())
         .AppendInterval(0.5f)
         .SetLoops(-1)
         .SetId(kLoopId);

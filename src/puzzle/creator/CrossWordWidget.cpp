@@ -31,7 +31,7 @@ void CrossWordWidget::Init(const CrossKeyword& answer, bool isSpecial) {
 }
 
 void CrossWordWidget::ChangeDirection() {
-    mCrossKeyword.dir = mCrossKeyword.dir == CrossDir::H ? CrossDir::V : CrossDir::H;
+    mCrossKeyword.dir = Dir() == CrossDir::H ? CrossDir::V : CrossDir::H;
     PlaceLetters();
 }
 
@@ -40,7 +40,7 @@ void CrossWordWidget::PlaceLetters() {
         const int order = letter->GetIsOrder();
         const float along = SquareCoordinate::SizeX() * (order - (mCrossKeyword.Length() - 1) / 2.f);
         letter->point = mCrossKeyword.Cell(order);
-        if (mCrossKeyword.dir == CrossDir::H)
+        if (Dir() == CrossDir::H)
             letter->SetPosition(along, 0);
         else
             letter->SetPosition(0, -along);

@@ -21,7 +21,10 @@ public:
     void SetCompliment(std::string_view key);
     void ClearRecycleBlockWidget();
 
-    const CrossKeyword& Answer() const { return mCrossKeyword; }
+    std::string Word() const { return mCrossKeyword.Word(); }
+    CrossDir Dir() const { return mCrossKeyword.dir; }
+    // The cell of the first letter.
+    BlockPoint GetVec2() const { return mCrossKeyword.Cell(); }
     bool GetIsSpecial() const { return mIsSpecial; }
     std::span<const Handle<CrossLetterWidget>> Widgets() const { return mBoxWidgets; }
 

@@ -38,7 +38,7 @@ std::optional<WordData::LEVEL> PaintedBoard::Cut(const RandomIndex& random) cons
 
     std::vector<std::uint8_t> numbers(level.blockcount);
     std::iota(numbers.begin(), numbers.end(), 0);
-    level.index = Shuffled(std::move(numbers), random);
+    level.index = Randomize(std::move(numbers), random);
     return level;
 }
 

@@ -30,7 +30,7 @@ std::string LevelFilePath() {
 std::string WordCreator::CreateLevel(const std::vector<std::string>& anagram, bool isRandom) {
     // The same order would only fail the same way again.
     for (int attempts = isRandom ? kRandomAttempts : 1; attempts > 0; --attempts) {
-        const auto words = isRandom ? Shuffled(anagram, Draw) : anagram;
+        const auto words = isRandom ? Randomize(anagram, Draw) : anagram;
         if (const auto layout = LayoutSearch::Find(words, BlocksFooter::Current().initFooter); !layout.empty())
             return CutEmptyBoard(FormatAnswerLayout(layout));
     }

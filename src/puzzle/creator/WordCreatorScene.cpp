@@ -85,17 +85,24 @@ std::optional<int> WordCreatorScene::ChosenColor() const {
 }
 
 // Where two words cross, a cell has a letter of each.
-void WordCreatorScene::Paint(BlockPoint cell, int color) {
+std::vector<Handle<CrossLetterWidget>> WordCreatorScene::GetCrossBlockCount(BlockPoint cell) const {
+    std::vector<Handle<CrossLetterWidget>> letters;
     for (const auto& word : mCrossWordWidgets)
         for (const auto& letter : word->Widgets())
             if (letter->point == cell)
-                letter->SetColorIndex(color);
+                letters.push_back(letter);
+    return letters;
+}
+
+void WordCreatorScene::Paint(BlockPoint cell, int color) {
+    for (const auto& letter : GetCrossBlockCount(cell))
+        letter->SetColorIndex(color);
 }
 
 void WordCreatorScene::ToggleCompliment(CrossWordWidget& word, std::string_view key) {
     if (!mLevel)
         return;
-    const std::string keyword = word.Answer().Word();
+    const std::string keyword = word.Word();
     const bool wasSet = CheckingCompliment(keyword, key);
     if (!wasSet)
         complimentKeywordList.push_back(ComplimentEntry(key, keyword));

@@ -47,6 +47,7 @@ private:
 
     void MakeColorToggles();
     std::optional<int> ChosenColor() const;
+    std::vector<Handle<CrossLetterWidget>> GetCrossBlockCount(BlockPoint cell) const;
     void Paint(BlockPoint cell, int color);
     void ToggleCompliment(CrossWordWidget& word, std::string_view key);
     bool CheckingCompliment(std::string_view keyword, std::string_view key);

@@ -140,7 +140,7 @@ void JigsawBoard::ChooseGrid(std::span<const SquareCoordinate> candidates) {
 bool JigsawBoard::IsVaildInitPosition() {
     for (const int number : mCurrentLevel.index) {
         const auto shape = mPieces[number].Points();
-        const auto rootPoint = mInitInfos.FirstFit(shape, {0, 0}, PlacementGrid().width);
+        const auto rootPoint = mInitInfos.PixBlockPosition(shape, {0, 0}, PlacementGrid().width);
         if (!rootPoint)
             return false;
         mInitInfos.MarkWithMargin(shape, *rootPoint, number);
@@ -162,7 +162,7 @@ void JigsawBoard::GeneratePixBlock() {
         for (Piece& piece : Dealt()) {
             if (piece.IsPlaced())
                 continue;
-            if (const auto rootPoint = mInitInfos.FirstFit(piece.Points(), {0, 0}, columns))
+            if (const auto rootPoint = mInitInfos.PixBlockPosition(piece.Points(), {0, 0}, columns))
                 piece.SetInitValidPosition(mInitInfos, *rootPoint);
         }
     }
@@ -177,12 +177,16 @@ int JigsawBoard::GenerateFitPixBlock() {
     for (Piece& piece : older)
         if (piece.IsPlaced())
             piece.SetInitValidPosition(mInitInfos, piece.GetVec2());
-    // Starting at the corner of what lies there keeps new pieces near the player's eye.
     for (Piece& piece : fresh)
-        if (const auto rootPoint = mInitInfos.FirstFit(piece.Points(), PlacedBox().min, PlacementGrid().width))
+        if (const auto rootPoint = PixBlockPosition2(piece))
             piece.SetInitValidPosition(mInitInfos, *rootPoint);
     ShiftPieces({0, 0});
     return static_cast<int>(fresh.size());
+}
+
+// Starting at the corner of what lies there keeps a new piece near the player's eye.
+std::optional<BlockPoint> JigsawBoard::PixBlockPosition2(const Piece& current) const {
+    return mInitInfos.PixBlockPosition(current.Points(), PlacedBox().min, PlacementGrid().width);
 }
 
 // The snap cell: the cell itself or else its first neighbour at which the held piece fits.

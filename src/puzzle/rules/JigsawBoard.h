@@ -75,6 +75,7 @@ private:
     std::span<Piece> Deal();
     void GeneratePixBlock();
     int GenerateFitPixBlock();
+    std::optional<BlockPoint> PixBlockPosition2(const Piece& current) const;
     std::optional<BlockPoint> CheckCurrentRootValidPosition(BlockPoint cell) const;
     void ShiftPieces(BlockPoint shift);
     BlockPoint CenteredCorner(const CellBox& box) const;

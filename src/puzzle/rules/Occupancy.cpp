@@ -16,7 +16,7 @@ bool Occupancy::Fits(Shape shape, BlockPoint rootPoint) const {
     });
 }
 
-std::optional<BlockPoint> Occupancy::FirstFit(Shape shape, BlockPoint start, int columns) const {
+std::optional<BlockPoint> Occupancy::PixBlockPosition(Shape shape, BlockPoint start, int columns) const {
     columns = std::min(columns, mGrid.width);
     for (int row = 0; row < mGrid.height; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -35,7 +35,7 @@ public:
     bool Fits(Shape shape, BlockPoint rootPoint) const;
     // The first root point at which the shape fits, going through the rows from `start` and wrapping round. Only
     // `columns` cells of each row are tried.
-    std::optional<BlockPoint> FirstFit(Shape shape, BlockPoint start, int columns) const;
+    std::optional<BlockPoint> PixBlockPosition(Shape shape, BlockPoint start, int columns) const;
 
     // Cells off the grid are skipped.
     void Mark(Shape shape, BlockPoint rootPoint, int index);

@@ -10,7 +10,7 @@ namespace peldram {
 using RandomIndex = std::function<int(int count)>;
 
 template <class T>
-std::vector<T> Shuffled(std::vector<T> items, const RandomIndex& random) {
+std::vector<T> Randomize(std::vector<T> items, const RandomIndex& random) {
     std::vector<T> shuffled;
     while (!items.empty()) {
         const auto drawn = items.begin() + random(static_cast<int>(items.size()));
