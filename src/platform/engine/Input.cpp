@@ -54,8 +54,10 @@ void Input::BeginFrame() {
     mWheel = 0;
     mTypedText.clear();
 
-    while (!mQueue.empty() && Apply(mQueue.front()))
-        mQueue.pop_front();
+    auto waiting = mQueue.begin();
+    while (waiting != mQueue.end() && Apply(*waiting))
+        ++waiting;
+    mQueue.erase(mQueue.begin(), waiting);
 }
 
 bool Input::Apply(const InputEvent& event) {

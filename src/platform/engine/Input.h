@@ -5,7 +5,6 @@
 #include "core/Math.h"
 #include "core/Service.h"
 
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -108,7 +107,8 @@ private:
     bool ApplyTouch(const InputEvent& event);
     bool ApplyMouse(const InputEvent& event);
 
-    std::deque<InputEvent> mQueue;
+    // Not a deque, which allocates as it goes round.
+    std::vector<InputEvent> mQueue;
     std::vector<Touch> mTouches;
     Vector2 mMousePosition{};
     float mWheel = 0;
