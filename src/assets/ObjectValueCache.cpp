@@ -30,18 +30,18 @@ void ObjectValueCache::UpdateValueCache() {
         return;
     objectValueCacheFrame = now;
     while (!mUsed.empty() && now - mUsed.front().frame >= kLifeInFrames)
-        FreeOldest();
+        FreeValueCache(mUsed.begin());
 }
 
 void ObjectValueCache::ClearCacheValue() {
     while (!mUsed.empty())
-        FreeOldest();
+        FreeValueCache(mUsed.begin());
 }
 
-void ObjectValueCache::FreeOldest() {
-    objectValueCache.erase(mUsed.front().asset);
-    mUsed.front() = {};
-    objectValueCacheFree.splice(objectValueCacheFree.begin(), mUsed, mUsed.begin());
+void ObjectValueCache::FreeValueCache(Records::iterator record) {
+    objectValueCache.erase(record->asset);
+    *record = {};
+    objectValueCacheFree.splice(objectValueCacheFree.begin(), mUsed, record);
 }
 
 } // namespace peldram

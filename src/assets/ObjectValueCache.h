@@ -31,7 +31,7 @@ public:
 private:
     using Records = std::list<Record>;
 
-    void FreeOldest();
+    void FreeValueCache(Records::iterator record);
 
     std::unordered_map<Handle<Object>, Records::iterator> objectValueCache;
     // From the least to the most recently used.
