@@ -35,7 +35,8 @@ TEST_F(StickerTest, MeasuresInUnitsAndOnlyLastingCallbacksHearOfAResize) {
     EXPECT_EQ(PlaceOf("top"), Vector2(320, 740));
 
     int calls = 0;
-    sticker.onAfterStretched.Add(At("listener"), [&] { ++calls; });
+    sticker.AddOnAfterStretched(
+        At("listener"), [&] { ++calls; }, false);
     Screen::Resize(1920, 1080);
     RunFrames();
     EXPECT_EQ(Vector2(sticker.rawWidth(), sticker.rawHeight()), Vector2(2275, 1280));
@@ -45,6 +46,25 @@ TEST_F(StickerTest, MeasuresInUnitsAndOnlyLastingCallbacksHearOfAResize) {
     Screen::Resize(720, 1280);
     RunFrames();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StickerTest, SettingACallbackDropsTheOthersOfItsKind) {
+    Fit(R"({"name": "listener"})");
+    StretchedSticker& sticker = Get<StretchedSticker>("C");
+    std::string calls;
+    sticker.AddOnStretched(
+        At("top"), [&] { calls += "dropped "; }, false);
+    sticker.AddOnAfterStretched(
+        At("top"), [&] { calls += "dropped "; }, false);
+    sticker.SetOnAfterStretched(
+        At("listener"), [&] { calls += "after "; }, false);
+    sticker.SetOnStretched(
+        At("listener"), [&] { calls += "once "; }, true);
+    for (const int height : {1400, 1500}) {
+        Screen::Resize(720, height);
+        RunFrames();
+    }
+    EXPECT_EQ(calls, "once after after ");
 }
 
 TEST_F(StickerTest, PinsToEachSideAndRoundsHalvesToEven) {

@@ -15,7 +15,7 @@ class CrossBoard final : public Sticker {
 public:
     PELDRAM_TYPE
 
-    CrossBoard() : Sticker(&StretchedSticker::onAfterStretched) {}
+    CrossBoard() : Sticker(&StretchedSticker::AddOnAfterStretched) {}
 
     // The visible area, in units, once the screen has been measured.
     Vector2 DrawSize() const { return {mDrawWidth, mDrawHeight}; }

@@ -12,7 +12,7 @@ public:
     // The handler that was created last.
     static constinit inline Handle<BlockFlowHandler> main;
 
-    BlockFlowHandler() : Sticker(&StretchedSticker::onAfterStretched) {}
+    BlockFlowHandler() : Sticker(&StretchedSticker::AddOnAfterStretched) {}
 
     // Anywhere across the area, half its height below the handler.
     Vector2 GetTopPosition() const;

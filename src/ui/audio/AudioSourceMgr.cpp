@@ -76,7 +76,7 @@ void AudioSourceMgr::StopSound(PlayId index, float fadeLength) {
     if (fadeLength > 0 && node->fadeLength > 0) {
         node->fadeLength = fadeLength;
         node->curTime = 0;
-        node->fadesOut = true;
+        node->bLoad = false;
     } else {
         mInstance->Remove(mInstance->mCurAudio, *node);
     }
@@ -230,8 +230,8 @@ bool AudioSourceMgr::KeepPlaying(AudioNode& node) {
     node.curTime += Time::Delta();
     const float full = GameGlobal::GetSoundVolume(), faded = full * node.curTime / node.fadeLength;
     // A sound that is stopped while it fades in must not get louder first.
-    audio.SetVolume(node.fadesOut ? std::min(audio.Volume(), full - faded) : faded);
-    return !node.fadesOut || node.curTime < node.fadeLength;
+    audio.SetVolume(node.bLoad ? faded : std::min(audio.Volume(), full - faded));
+    return node.bLoad || node.curTime < node.fadeLength;
 }
 
 } // namespace peldram

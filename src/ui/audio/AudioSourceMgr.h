@@ -55,7 +55,8 @@ private:
         bool awaitsClip = true;
         float fadeLength = 0;
         float curTime = 0;
-        bool fadesOut = false;
+        // The fade is the one that starts the sound, not the one that ends it.
+        bool bLoad = true;
     };
 
     struct YetPlayMusicInfo {

@@ -79,34 +79,34 @@ void SetItemInteractable(DragDropItem* item, bool interactable) {
 } // namespace
 
 void LuaToButton::Register() {
-    const auto scope = RgsClass<UIButton, Component>("Button");
+    const auto scope = RgsClass<UIButton, Component>(TypeOfButton);
     FunctionX("SetNormalTexture", {2, "Usage: SetNormalTexture(\"path\")", BadSelf("Button:SetNormalTexture")},
               [](UIButton& button, const std::string& sprite) { button.SetNormalSprite(sprite); });
     FunctionX("SetHighlightTexture", {2, "Usage: SetHighlightTexture(\"path\")", BadSelf("Button:SetHighlightTexture")},
               [](UIButton& button, const std::string& sprite) { button.hoverSprite = sprite; });
     FunctionX("SetPressedTexture", {2, "Usage: SetPressedTexture(\"path\")", BadSelf("Button:SetPressedTexture")},
               [](UIButton& button, const std::string& sprite) { button.pressedSprite = sprite; });
-    AddSwitch<UIButton>("Button", &UIButton::SetInteractable);
+    AddSwitch<UIButton>(TypeOfButton, &UIButton::SetInteractable);
     AddButtonMembers();
 }
 
 void LuaToCheckButton::Register() {
-    const auto scope = RgsClass<UIToggle, Component>("CheckButton");
+    const auto scope = RgsClass<UIToggle, Component>(TypeOfCheckButton);
     FunctionX("GetChecked", {1, "Usage: GetChecked()", BadSelf("CheckButton:GetChecked")},
               [](UIToggle& toggle) { return toggle.Value(); });
     FunctionX("SetChecked", {.badSelf = BadSelf("CheckButton:SetChecked")},
               [](UIToggle& toggle, bool checked) { toggle.SetValue(checked); });
     FunctionX("GetCheckedTexture", {1, "Usage: GetCheckedTexture()", BadSelf("CheckButton:GetCheckedTexture")},
               [](UIToggle& toggle) { return toggle.checkMark.As<UISprite>(); });
-    AddSwitch<UIToggle>("CheckButton", &UIToggle::SetEnabled);
+    AddSwitch<UIToggle>(TypeOfCheckButton, &UIToggle::SetEnabled);
     AddButtonMembers();
 }
 
 void LuaToInputField::Register() {
-    const auto scope = RgsClass<UIInputField, Component>("InputField");
+    const auto scope = RgsClass<UIInputField, Component>(TypeOfInputField);
     FunctionX("GetTextField", {.badSelf = BadSelf("InputField:GetTextField")},
               [](UIInputField& field) { return field.Label(); });
-    AddSwitch<UIInputField>("InputField", &UIInputField::SetEnabled);
+    AddSwitch<UIInputField>(TypeOfInputField, &UIInputField::SetEnabled);
     AddHandlerFunctions();
     AddVisibilityAndFinders();
     PropertyX(
@@ -114,7 +114,7 @@ void LuaToInputField::Register() {
 }
 
 void LuaToSlider::Register() {
-    const auto scope = RgsClass<UISlider, Component>("Slider");
+    const auto scope = RgsClass<UISlider, Component>(TypeOfSlider);
     AddVisibilityAndFinders();
     FunctionX("Enable", LuaToInteractable::Enable);
     FunctionX("Disable", LuaToInteractable::Disable);
@@ -124,7 +124,7 @@ void LuaToSlider::Register() {
 }
 
 void LuaToDragDropItem::Register() {
-    const auto scope = RgsClass<DragDropItem, Component>("DragDropItem");
+    const auto scope = RgsClass<DragDropItem, Component>(TypeOfDragDropItem);
     AddHandlerFunctions();
     FunctionX("RecycleStation", {.badSelf = BadSelf("DragDropItem.RecycleStation")},
               [](DragDropItem& item) { item.RecycleStation(); });

@@ -7,22 +7,32 @@ struct lua_State;
 namespace peldram {
 
 struct LuaToButton {
+    static constexpr const char* TypeOfButton = "Button";
+
     static void Register();
 };
 
 struct LuaToCheckButton {
+    static constexpr const char* TypeOfCheckButton = "CheckButton";
+
     static void Register();
 };
 
 struct LuaToInputField {
+    static constexpr const char* TypeOfInputField = "InputField";
+
     static void Register();
 };
 
 struct LuaToSlider {
+    static constexpr const char* TypeOfSlider = "Slider";
+
     static void Register();
 };
 
 struct LuaToDragDropItem {
+    static constexpr const char* TypeOfDragDropItem = "DragDropItem";
+
     static void Register();
 };
 

@@ -66,7 +66,7 @@ int GetSlotIndex(lua_State*) {
 } // namespace
 
 void LuaToScrollView::Register() {
-    const auto scope = RgsM("ScrollView");
+    const auto scope = RgsM(TypeOfScrollView);
     FunctionX("SetCardSpacing", SetCardSpacing);
     FunctionX("SetScrollWheelFactor", SetScrollWheelFactor);
     FunctionX("GetScrollEndless", ContentOf<Ring>);
@@ -74,7 +74,7 @@ void LuaToScrollView::Register() {
 }
 
 void LuaToScrollEndless::Register() {
-    const auto scope = RgsClass<Ring, Component>("ScrollEndless");
+    const auto scope = RgsClass<Ring, Component>(TypeOfScrollEndless);
     FunctionX("Init", [](Ring& ring) {
         ring.ForceAwake();
         ring.Init();
@@ -94,7 +94,7 @@ void LuaToScrollEndless::Register() {
 }
 
 void LuaToScrollSurface::Register() {
-    const auto scope = RgsClass<ScrollSurface, Component>("ScrollSurface");
+    const auto scope = RgsClass<ScrollSurface, Component>(TypeOfScrollSurface);
     FunctionX("ResetItem", {.badSelf = "invalid arguments to method: ScrollSurface.ResetItem"},
               [](ScrollSurface& slot) { slot.ResetItem(); });
     FunctionX("GetIsNearest", [](ScrollSurface* slot) { return slot && slot->GetIsNearest(); });
@@ -102,7 +102,7 @@ void LuaToScrollSurface::Register() {
 }
 
 void LuaToScrollObjects::Register() {
-    const auto scope = RgsClass<List, Component>("ScrollObjects");
+    const auto scope = RgsClass<List, Component>(TypeOfScrollObjects);
     FunctionX("Init", [](List& list) { list.Init(); });
     FunctionX("ResetPosition", [](List& list) { list.ResetPosition(false); });
     FunctionX("RepositionNow", [](List& list) { list.RepositionNow(); });

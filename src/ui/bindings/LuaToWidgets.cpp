@@ -86,7 +86,7 @@ void SetGrayscale(VexaLazyTexture& image, bool gray) {
 } // namespace
 
 void LuaToFontString::Register() {
-    const auto scope = RgsClass<UILabel, Component>("FontString");
+    const auto scope = RgsClass<UILabel, Component>(TypeOfFontString);
     AddPlacementFunctions();
     FunctionX("SetTextHeight",
               {2, "Usage: SetTextHeight(\"fontHeight\")", "invalid arguments to method: FontString:SetTextHeight"},
@@ -104,7 +104,7 @@ void LuaToFontString::Register() {
 }
 
 void LuaToTexture::Register() {
-    const auto scope = RgsClass<UISprite, Component>("TextureGraphic");
+    const auto scope = RgsClass<UISprite, Component>(TypeOfTextureGraphic);
     FunctionX("SetTexture", {.badSelf = "invalid arguments to method TextureGraphic:SetTexture"}, SetSprite);
     AddPlacementFunctions();
     FunctionX("SetDrawFlip", SetDrawFlip<UISprite>);
@@ -114,7 +114,7 @@ void LuaToTexture::Register() {
 }
 
 void LuaToHttpTexture::Register() {
-    const auto scope = RgsClass<VexaHttpTexture, Component>("VexaHttpTexture");
+    const auto scope = RgsClass<VexaHttpTexture, Component>(TypeOfHttpTexture);
     FunctionX("SetHttpTexture", {.badSelf = "invalid arguments to method: VexaHttpTexture:SetHttpTexture"},
               SetHttpTexture);
     AddPlacementFunctions();
@@ -122,7 +122,7 @@ void LuaToHttpTexture::Register() {
 }
 
 void LuaToVexaLazyTexture::Register() {
-    const auto scope = RgsClass<VexaLazyTexture, Component>("VexaLazyTexture");
+    const auto scope = RgsClass<VexaLazyTexture, Component>(TypeOfLazyTexture);
     FunctionX("SetTexture", {.badSelf = "invalid arguments to method: VexaLazyTexture:SetTexture"}, SetLazyTexture);
     FunctionX("SetTextureColor", {.badSelf = "invalid arguments to method: VexaLazyTexture:SetTextureColor"},
               [](VexaLazyTexture& image, Color color) { image.SetColor(color); });

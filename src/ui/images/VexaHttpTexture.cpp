@@ -26,7 +26,7 @@ void VexaHttpTexture::SetHttpUri(std::string uri) {
         return;
     mUri = std::move(uri);
     mHTTPTexture = nullptr;
-    MarkAsChanged();
+    MarkRepaint();
     if (mUri.empty())
         mState = State::Done;
     else
@@ -64,7 +64,7 @@ void VexaHttpTexture::HTTPRequestUrl() {
         // Reading it again would not help a file that is no picture, so that one counts as done.
         mState = State::Done;
         mHTTPTexture = Texture::Create(ImageCodec::Current().Decode(file));
-        MarkAsChanged();
+        MarkRepaint();
     } catch (const std::runtime_error& e) {
         if (mState != State::Done)
             mState = State::Faild;

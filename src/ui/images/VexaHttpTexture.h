@@ -35,6 +35,7 @@ private:
 
     void PushHTTPData();
     void HTTPRequestUrl();
+    void MarkRepaint() { MarkAsChanged(); }
 
     std::string mUri;
     State mState = State::Dirty;

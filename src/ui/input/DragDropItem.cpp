@@ -105,7 +105,7 @@ void DragDropItem::OnFocus(bool focused) {
         StopDragging(nullptr);
 }
 
-void DragDropItem::OnDestroyed() {
+void DragDropItem::ClearScriptFunc() {
     onDragDropStart = nullptr;
     onDragDropRelease = nullptr;
 }

@@ -24,6 +24,8 @@ public:
     void RecycleStation();
     // Ends a drag in progress as if it had been released over `surface`, which may be null.
     void StopDragging(Handle<GameObject> surface);
+    // Empties both callbacks, which releases their script functions.
+    void ClearScriptFunc();
 
     // The item does not make up for the travel that it took to start the drag, which would be a jump.
     bool smoothDragStart = true;
@@ -44,7 +46,7 @@ private:
 
     void OnDisabled() override;
     void OnFocus(bool focused) override;
-    void OnDestroyed() override;
+    void OnDestroyed() override { ClearScriptFunc(); }
 
     bool IsDraggingPointer() const;
     std::optional<Vector3> PointOnPlane(Vector2 screen) const;

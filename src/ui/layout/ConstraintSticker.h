@@ -19,7 +19,7 @@ public:
         VerticalCenter = 0x10002,
     };
 
-    ConstraintSticker() : Sticker(&StretchedSticker::onAfterStretched) {}
+    ConstraintSticker() : Sticker(&StretchedSticker::AddOnAfterStretched) {}
 
     void SetConstraintScroll(int w, int h, Constraint constraint);
 

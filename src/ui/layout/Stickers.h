@@ -10,7 +10,7 @@ class ResizeBoxSticker final : public Sticker {
 public:
     PELDRAM_TYPE
 
-    ResizeBoxSticker() : Sticker(&StretchedSticker::onStretched) {}
+    ResizeBoxSticker() : Sticker(&StretchedSticker::AddOnStretched) {}
 
 private:
     void DoSticker(const StretchedSticker& screen) override;
@@ -26,7 +26,7 @@ public:
 
     enum class Side { None, Top, Bottom, Left, Right, Center, TopLeft, TopRight, BottomLeft, BottomRight };
 
-    DelegateSticker() : Sticker(&StretchedSticker::onStretched) {}
+    DelegateSticker() : Sticker(&StretchedSticker::AddOnStretched) {}
 
 private:
     void DoSticker(const StretchedSticker& screen) override;
@@ -43,7 +43,7 @@ public:
 
     enum class Scaling : std::uint8_t { None, Landscape, Portrait };
 
-    VexaPhotoFill() : Sticker(&StretchedSticker::onAfterStretched) {}
+    VexaPhotoFill() : Sticker(&StretchedSticker::AddOnAfterStretched) {}
 
 private:
     void DoSticker(const StretchedSticker& screen) override;
@@ -60,7 +60,7 @@ public:
 
     enum class Tacking { None, Horizontal, Vertical, Nail };
 
-    VexaPhotoTack() : Sticker(&StretchedSticker::onAfterStretched) {}
+    VexaPhotoTack() : Sticker(&StretchedSticker::AddOnAfterStretched) {}
 
 private:
     void DoSticker(const StretchedSticker& screen) override;

@@ -21,11 +21,29 @@ float StretchedSticker::pixelSize() const {
     return mRoot ? mRoot->PixelSizeAdjustment() : 1;
 }
 
+void StretchedSticker::AddOnStretched(Handle<Object> owner, Callback callback, bool oneShot) {
+    onStretched.Add(owner, std::move(callback), oneShot);
+}
+
+void StretchedSticker::AddOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot) {
+    onAfterStretched.Add(owner, std::move(callback), oneShot);
+}
+
+void StretchedSticker::SetOnStretched(Handle<Object> owner, Callback callback, bool oneShot) {
+    onStretched.Set(owner, std::move(callback), oneShot);
+}
+
+void StretchedSticker::SetOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot) {
+    onAfterStretched.Set(owner, std::move(callback), oneShot);
+}
+
 void StretchedSticker::OnCreated() {
-    mScreenSizeChanged = Toolkit::OnScreenResize([this] {
-        if (mStarted)
-            DoStretched();
-    });
+    mScreenSizeChanged = Toolkit::OnScreenResize([this] { ScreenSizeChanged(); });
+}
+
+void StretchedSticker::ScreenSizeChanged() {
+    if (mStarted)
+        DoStretched();
 }
 
 void StretchedSticker::OnStarted() {
@@ -65,7 +83,7 @@ void Sticker::OnCreated() {
         if (screen)
             self->DoSticker(*screen);
     };
-    (*screen.*mPhase).Add(this, layOut, screen->runOnlyOnce);
+    (*screen.*mPhase)(this, layOut, screen->runOnlyOnce);
 }
 
 Vector3 Sticker::MarkerIn(Handle<Transform> space, const GameObject& marker) {

@@ -20,7 +20,14 @@ public:
     // Units per pixel.
     float pixelSize() const;
 
-    // Empties onStretched only.
+    // After each measure the "Stretched" callbacks run and then the "AfterStretched" ones, which therefore find markers
+    // where the first have put them. A callback lapses with its owner. Set drops the others of its kind.
+    using Callback = std::function<void()>;
+    void AddOnStretched(Handle<Object> owner, Callback callback, bool oneShot);
+    void AddOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot);
+    void SetOnStretched(Handle<Object> owner, Callback callback, bool oneShot);
+    void SetOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot);
+    // Drops the "Stretched" callbacks only.
     void Clear() { onStretched.Clear(); }
 
     // Taken off the measured width and height.
@@ -29,16 +36,16 @@ public:
     Handle<Camera> uiCamera;
     // When set, each Sticker is laid out once, and a new screen size only reaches callbacks that are not one-shot.
     bool runOnlyOnce = true;
-    // Both run after each measure, in this order, so the second finds markers where the first has put them.
-    EventDelegateList onStretched;
-    EventDelegateList onAfterStretched;
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override { mScreenSizeChanged = {}; }
+    void ScreenSizeChanged();
     void DoStretched();
 
+    EventDelegateList onStretched;
+    EventDelegateList onAfterStretched;
     Subscription mScreenSizeChanged;
     Handle<UIRoot> mRoot;
     int mRawWidth = 2;
@@ -53,7 +60,7 @@ public:
     PELDRAM_TYPE
 
 protected:
-    using Phase = EventDelegateList StretchedSticker::*;
+    using Phase = decltype(&StretchedSticker::AddOnStretched);
 
     explicit Sticker(Phase phase) : mPhase(phase) {}
 

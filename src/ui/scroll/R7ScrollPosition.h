@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/scene/Transform.h"
+#include "platform/toolkit/EventDelegate.h"
 
 namespace peldram {
 
@@ -15,10 +16,17 @@ public:
     void SetToUp(Vector3 shift) { mUp.Shift(shift); }
     void SetToDown(Vector3 shift) { mDown.Shift(shift); }
 
+    void AddOnFinished(std::function<void()> callback, bool oneShot) {
+        onFinished.Add({}, std::move(callback), oneShot);
+    }
+
     void Clear() {
         mUp.members.clear();
         mDown.members.clear();
     }
+
+    // For whoever moves the groups to raise.
+    EventDelegateList onFinished;
 
 private:
     struct Group {

@@ -15,6 +15,14 @@ struct EnumNames<R7UIScrollObjects::Direction> {
     static constexpr std::pair<std::string_view, R7UIScrollObjects::Direction> kNames[] = {{"Down", Down}, {"Up", Up}};
 };
 
+namespace {
+
+bool SortByName(Handle<Transform> a, Handle<Transform> b) {
+    return a->Name() < b->Name();
+}
+
+} // namespace
+
 const Type& R7UIScrollObjects::StaticType() {
     static const Type type = Describe<R7UIScrollObjects, ScrollContent>("R7UIScrollObjects")
                                  .With("sorted", &R7UIScrollObjects::sorted)
@@ -36,7 +44,7 @@ void R7UIScrollObjects::Init() {
     };
     mScroll->onDragFinished = [self = Handle(this)] {
         if (self)
-            Raise(self->onDragWhenFinished);
+            self->OnDragFinished();
     };
 }
 
@@ -59,7 +67,7 @@ void R7UIScrollObjects::ListCells() {
             mChildren.emplace_back(child.transform());
     }
     if (sorted)
-        std::ranges::stable_sort(mChildren, {}, [](const auto& cell) -> const std::string& { return cell->Name(); });
+        std::ranges::stable_sort(mChildren, SortByName);
 }
 
 void R7UIScrollObjects::OnDragScroll(Vector3 step) {
@@ -72,6 +80,10 @@ void R7UIScrollObjects::OnDragStarted() {
         return;
     Raise(onDragWhenStarted);
     MoveTo(transform().LocalPosition(), true);
+}
+
+void R7UIScrollObjects::OnDragFinished() {
+    Raise(onDragWhenFinished);
 }
 
 void R7UIScrollObjects::ResetPosition(bool inst) {
@@ -92,8 +104,11 @@ void R7UIScrollObjects::RestrainScroll(int index) {
 void R7UIScrollObjects::RepositionNow() {
     RequireInit();
     ListCells();
-    if (mChildren.empty())
-        return;
+    if (!mChildren.empty())
+        RepositionVariableSize();
+}
+
+void R7UIScrollObjects::RepositionVariableSize() {
     const float top = std::ceil(mChildren.front()->LocalPosition().y);
     float offset = 0;
     for (const Handle<Transform>& cell : mChildren) {

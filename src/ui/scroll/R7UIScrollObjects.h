@@ -45,7 +45,9 @@ private:
     void OnDestroyed() override;
 
     void OnDragStarted();
+    void OnDragFinished();
     void ListCells();
+    void RepositionVariableSize();
     void MoveTo(Vector3 position, bool isRestricted);
 
     std::vector<Handle<Transform>> mChildren;

@@ -5,11 +5,6 @@
 #include "platform/toolkit/SpringMath.h"
 
 namespace peldram {
-namespace {
-
-constexpr float kThreshold = 0.005f;
-
-} // namespace
 
 const Type& SpringScroll::StaticType() {
     static const Type type = Describe<SpringScroll, Component>("SpringScroll")
@@ -21,14 +16,18 @@ const Type& SpringScroll::StaticType() {
 
 Handle<SpringScroll> SpringScroll::Begin(GameObject& go, Vector3 constraint, float strength,
                                          R7UIScrollView::SideEffect side) {
-    using enum R7UIScrollView::SideEffect;
     const auto spring = go.GetOrAddComponent<SpringScroll>();
     spring->target = constraint;
     spring->strength = strength;
     spring->mLastPos = {};
-    spring->mRolls = side == ScrollUpDown || side == ScrollLoop;
+    spring->SetSpringDrag(side);
     spring->SetEnabled(true);
     return spring;
+}
+
+void SpringScroll::SetSpringDrag(R7UIScrollView::SideEffect side) {
+    using enum R7UIScrollView::SideEffect;
+    mRolls = side == ScrollUpDown || side == ScrollLoop;
 }
 
 void SpringScroll::OnFrame() {
@@ -38,9 +37,9 @@ void SpringScroll::OnFrame() {
 
     const Vector3 before = std::exchange(mLastPos, SpringStep(mLastPos, target, strength, Time::UnscaledDelta()));
     const Vector3 step = mLastPos - before;
-    if (glm::length(step) > kThreshold && view->MoveRelative(step) && view)
+    if (glm::length(step) > mThresholdInst && view->MoveRelative(step) && view)
         view->SpringDrag();
-    if (!view || glm::distance(target, mLastPos) > kThreshold)
+    if (!view || glm::distance(target, mLastPos) > mThresholdInst)
         return;
     // The last step is not the exact remainder, so the content may stop one unit short.
     SetEnabled(false);
