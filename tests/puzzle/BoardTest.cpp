@@ -239,6 +239,26 @@ TEST_F(BoardTest, TheMouseClearsALevelInAWindowOfAnyShape) {
     }
 }
 
+TEST_F(BoardTest, NarrowingTheWindowLeavesEveryPieceWithinReach) {
+    Screen::Resize(1920, 1080);
+    RunFrames(2);
+    Load(MakeLevel("0,0,H,cat", "112"));
+    const BlockPoint start = RootPoint(1);
+    for (const int columns : {15, 30})
+        player.Play({1, start + BlockPoint(columns, 0)});
+    const Vector3 scrolled = Anagram::main->View()->transform().LocalPosition();
+
+    Screen::Resize(720, 1280);
+    RunSeconds(1);
+    EXPECT_EQ(Anagram::main->View()->transform().LocalPosition(), scrolled);
+    player.Play({1, start + BlockPoint(31, 0)});
+    EXPECT_EQ(RootPoint(1), start + BlockPoint(31, 0));
+
+    Load(CatTab());
+    EXPECT_EQ(Board().PlacementGrid().width, 42);
+    EXPECT_EQ(At("Area/Clip/Board/Surface").GetComponent<UIWidget>()->Width(), 42 * 52);
+}
+
 TEST_F(BoardTest, AWordSolvedWhileThePiecesFadeInKeepsItsLook) {
     const auto whiteLetters = [] {
         return LettersWhere(

@@ -86,6 +86,7 @@ void Anagram::LoadLevel(int levelIndex, bool isTutorial) {
     if (const auto candidate = mBoard->FittingCandidate())
         FWDebugUtil::LogNote("validInitFooter, {0}", *candidate);
 
+    ab->KeepGrid(mBoard->PlacementGrid());
     ResetView();
     GenerateQueueBlock();
     ShowDealtPieces();

@@ -20,6 +20,7 @@ namespace {
 
 // The drag surface reaches a little past the sides of the screen.
 constexpr int kDragOverhang = 20;
+constexpr int kCell = static_cast<int>(BlocksFooter::PixelSizeF);
 
 template <class T>
 Handle<T> ComponentOf(Handle<GameObject> object) {
@@ -80,7 +81,8 @@ void CrossBoard::DoSticker(const StretchedSticker& screen) {
 
 void CrossBoard::PlaceArea(int center) {
     Place(TopSticker, mIsEditorBoard ? 0 : center);
-    Place(gameObject(), mIsEditorBoard ? center : 0);
+    if (!mHasLevel)
+        Place(gameObject(), mIsEditorBoard ? center : 0);
     BoxCollider& surface = *ComponentOf<BoxCollider>(DragBoard);
     if (mIsEditorBoard) {
         surface.SetSize(Vector3(1));
@@ -94,13 +96,22 @@ void CrossBoard::PlaceArea(int center) {
 
 // About three screens wide and two high.
 void CrossBoard::FitPlacementGrid() {
-    const auto widget = ComponentOf<UIWidget>(editorBoard);
-    if (!widget)
+    if (!ComponentOf<UIWidget>(editorBoard))
         return;
-    const int cell = FloorToInt(BlocksFooter::PixelSizeF);
-    const SquareCoordinate grid{RoundUpToEven(3 * mDrawWidth / cell), RoundUpToEven(2 * mDrawHeight / cell)};
+    const SquareCoordinate grid{RoundUpToEven(3 * mDrawWidth / kCell), RoundUpToEven(2 * mDrawHeight / kCell)};
     BlocksFooter::Current().vaildInitFooters.front() = grid;
-    widget->SetDimensions(cell * grid.width, cell * grid.height);
+    if (!mHasLevel)
+        SizeSurface(grid);
+}
+
+void CrossBoard::KeepGrid(SquareCoordinate placementGrid) {
+    mHasLevel = true;
+    SizeSurface(placementGrid);
+}
+
+void CrossBoard::SizeSurface(SquareCoordinate grid) {
+    if (const auto surface = ComponentOf<UIWidget>(editorBoard))
+        surface->SetDimensions(kCell * grid.width, kCell * grid.height);
 }
 
 void CrossBoard::FitClip() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "puzzle/rules/CrossKeyword.h"
+#include "puzzle/rules/SquareCoordinate.h"
 #include "ui/layout/StretchedSticker.h"
 
 namespace peldram {
@@ -19,6 +20,9 @@ public:
 
     // The visible area, in units, once the screen has been measured.
     Vector2 DrawSize() const { return {mDrawWidth, mDrawHeight}; }
+    // For a level in play. From here on a new screen size neither scrolls the board nor changes how far it scrolls,
+    // which could put pieces out of reach; the grid that fits the new screen is for the next level.
+    void KeepGrid(SquareCoordinate placementGrid);
     // Switches the surface that scrolls the board and takes double clicks.
     void SetDraggable(bool isDraggable);
 
@@ -48,6 +52,7 @@ private:
 
     void PlaceArea(int center);
     void FitPlacementGrid();
+    void SizeSurface(SquareCoordinate grid);
     void FitClip();
     Handle<R7UIScrollView> ScrollView() const;
     static void OnDragBoardDoubleClick(Handle<GameObject> go);
@@ -60,6 +65,7 @@ private:
     Handle<GameObject> editorBoard;
     Handle<GameObject> DragBoard;
 
+    bool mHasLevel = false;
     int mDrawWidth = 0;
     int mDrawHeight = 0;
     int mBoardWidth = 0;
