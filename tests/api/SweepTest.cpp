@@ -95,9 +95,8 @@ protected:
         AddTemplate("sweep/frame", R"({"components": {"UIPanel": {}, "LuaCSFrame": {"m_addon": "slot"}}})");
         AddAsset("sweep/icons.atlas/dot.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
         AddAsset("scenes/sweep/index.json", "{}");
-        // Small, because it is drawn after every call.
-        options.width = 48;
-        options.height = 64;
+        // Tiny, because it is drawn after every call.
+        options.width = options.height = 6;
         Install();
         // Start-up never ends, so that the AppLoad functions have something to work on.
         AddFile("lua/src/appload.bytes", R"(function Load()

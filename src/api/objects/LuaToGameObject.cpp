@@ -89,19 +89,25 @@ void AddPlacementMembers() {
         [](Transform& self, Vector3 point) { self.SetPosition(point); });
 }
 
+Handle<Component> ComponentOfType(const GameObject& object, const Type* type) {
+    if (!type)
+        throw std::invalid_argument("a component goes by its type's name, such as \"UIPanel\"");
+    return object.GetComponent(*type);
+}
+
 Handle<Component> FindComponent(GameObject& self, const Type* type) {
     const GameObject* target = LuaToSceneObject::SelectChild(self, 3);
-    return target ? target->GetComponent(*type) : nullptr;
+    return target ? ComponentOfType(*target, type) : nullptr;
 }
 
 void EnableComponent(GameObject& self, const Type* type, bool enabled) {
-    const Handle<Component> component = self.GetComponent(*type);
+    const Handle<Component> component = ComponentOfType(self, type);
     if (component && !component.As<Transform>())
         component->SetEnabled(enabled);
 }
 
 void DeleteComponent(GameObject& self, const Type* type, bool immediate) {
-    const Handle<Component> component = self.GetComponent(*type);
+    const Handle<Component> component = ComponentOfType(self, type);
     if (component && immediate)
         component->DestroyImmediate();
     else if (component)
