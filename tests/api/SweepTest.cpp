@@ -5,10 +5,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/graphics/Graphics.h"
 #include "support/ScreenTest.h"
+#include "update/GameAppVers.h"
+#include "update/GameUpdater.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace peldram {
 namespace {
@@ -42,6 +45,11 @@ class ReferenceTest : public ScreenTest {
 protected:
     // Sets the globals `registered`, `documented` and `classes`.
     void FindMembers() {
+        // The update script's table joins the game's here. An inactive runner takes its calls and runs no script.
+        const Handle<GameObject> runner = GameObject::Create("runner");
+        runner->SetActive(false);
+        UpdateAuxFunc::Register(State(), *runner->AddComponent<GameUpdater>());
+
         Run(TestFile("members.lua"));
         SetGlobal("standard", mStandardNames);
         SetGlobal("reference", mReference);
@@ -73,8 +81,7 @@ private:
 TEST_F(ReferenceTest, DescribesExactlyWhatIsRegistered) {
     using testing::IsEmpty;
     FindMembers();
-    EXPECT_THAT(Names("registered", "not (documented[name] or classes[name] or entry.metamethod)"),
-                IsEmpty())
+    EXPECT_THAT(Names("registered", "not (documented[name] or classes[name] or entry.metamethod)"), IsEmpty())
         << "add these to docs/reference";
     EXPECT_THAT(Names("documented", "not registered[name]"), IsEmpty()) << "these are not registered";
     EXPECT_THAT(Names("documented", "not entry.description"), IsEmpty()) << "these have no description";
@@ -118,6 +125,9 @@ protected:
     }
 
     void Sweep(const std::string& name) {
+        // The routes may name servers elsewhere.
+        if (name == "r4aux.PingByUDPAddr")
+            GameAppVers::Current().mRouteCfg = nullptr;
         SetGlobal("name", name);
         Run("step = coroutine.wrap(function() Sweep(name, registered[name], documented[name]) return 'done' end)");
         while (RunLua("return step()").empty()) {
@@ -137,9 +147,7 @@ private:
         return mStage;
     }
 
-    LuaRgsTableX StageObjects() const {
-        return LuaRgsTableX::Create(mStage->GetComponentsInChildren<Component>());
-    }
+    LuaRgsTableX StageObjects() const { return LuaRgsTableX::Create(mStage->GetComponentsInChildren<Component>()); }
 
     Handle<GameObject> mCanvas;
     Handle<GameObject> mStage;
@@ -158,8 +166,8 @@ TEST_P(SweepTest, NoArgumentCrashesOrHangsTheHost) {
 
     FindMembers();
     // All classes but that of arrays have the same metamethods, so one of them will do.
-    const std::vector<std::string> names =
-        Names("registered", "entry.owner and (not entry.metamethod or name:find('^VexaLazy') or name:find('^HostArray'))");
+    const std::vector<std::string> names = Names(
+        "registered", "entry.owner and (not entry.metamethod or name:find('^VexaLazy') or name:find('^HostArray'))");
     for (std::size_t i = GetParam(); i < names.size(); i += kShares) {
         // After a crash or the alarm, the last line names the culprit.
         std::cout << names[i] << std::endl;

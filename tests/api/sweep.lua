@@ -65,7 +65,7 @@ local PACKED = {
 
 -- Good arguments, by the parameter's name in the reference or else by its type.
 local BY_NAME = {
-    address = "127.0.0.1", asset = "sweep/slot", camera = object("../Camera"), description = "mb/json/chapter",
+    address = "127.0.0.1", asset = "sweep/frame", camera = object("../Camera"), description = "mb/json/chapter",
     font = object("Font"), json = "{}", module = "slot", package = "novice", path = "Child",
     prefab = asset("sweep/frame"), scene = "sweep", script = "lua/src/slot", sound = "good", sprite = "dot",
     template = "sweep/slot", textFile = "ui", texture = "png/STAR", typeName = "UIPanel", zone = "zh_cn",
