@@ -8,8 +8,6 @@
 #include "update/GameAppVers.h"
 #include "update/GameUpdater.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -154,24 +152,19 @@ private:
 };
 
 TEST_P(SweepTest, NoArgumentCrashesOrHangsTheHost) {
-    constexpr unsigned kHangSeconds = 120;
     // Scripts and the level creator also write to paths that start at the current folder.
     const TempDir folder;
     const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
-    const ScopeExit restore([&] {
-        alarm(0);
-        std::filesystem::current_path(home);
-    });
+    const ScopeExit restore([&] { std::filesystem::current_path(home); });
 
     FindMembers();
     // All classes but that of arrays have the same metamethods, so one of them will do.
     const std::vector<std::string> names = Names(
         "registered", "entry.owner and (not entry.metamethod or name:find('^VexaLazy') or name:find('^HostArray'))");
     for (std::size_t i = GetParam(); i < names.size(); i += kShares) {
-        // After a crash or the alarm, the last line names the culprit.
+        // After a crash or CTest's timeout, the last line names the culprit.
         std::cout << names[i] << std::endl;
-        alarm(kHangSeconds);
         Restart();
         EXPECT_NO_THROW(Sweep(names[i])) << names[i];
     }
