@@ -35,6 +35,7 @@ public:
     // The one that sees its layer, unless set.
     Handle<Camera> uiCamera;
     // When set, each Sticker is laid out once, and a new screen size only reaches callbacks that are not one-shot.
+    // Otherwise the stickers follow the screen.
     bool runOnlyOnce = true;
 
 private:

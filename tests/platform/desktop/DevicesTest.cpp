@@ -11,21 +11,15 @@
 #include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "support/HostTest.h"
-#include "support/Process.h"
 #include "support/Tone.h"
+#include "support/VirtualDisplay.h"
 
 #include <SDL.h>
-#include <sanitizer/lsan_interface.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <list>
 #include <thread>
-
-// Null in a build without the leak checker.
-#pragma weak __lsan_disable
-#pragma weak __lsan_enable
 
 namespace peldram {
 namespace {
@@ -48,35 +42,6 @@ private:
 
     const char* mName;
     std::optional<std::string> mOld;
-};
-
-// An X server without a screen, on a display number that it picks itself. Leaks go unchecked while it runs, because the
-// graphics driver and D-Bus never free some of what they allocate.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(bool withOpenGl)
-        : mServer(
-              {"sh", "-c",
-               Format("exec Xvfb -displayfd 1 -screen 0 800x720x24 -nolisten tcp -noreset {0}extension GLX 2>/dev/null",
-                      withOpenGl ? "+" : "-")}) {
-        if (!mServer.AwaitOutput("\n"))
-            throw std::runtime_error("cannot start Xvfb");
-        if (__lsan_disable)
-            __lsan_disable();
-    }
-
-    // Asked to end, it removes its socket.
-    ~VirtualDisplay() {
-        mServer.Signal(SIGTERM);
-        mServer.Wait();
-        if (__lsan_enable)
-            __lsan_enable();
-    }
-
-    std::string Name() const { return ":" + std::string(Trim(mServer.Output())); }
-
-private:
-    Process mServer;
 };
 
 class DevicesTest : public HostTest {
