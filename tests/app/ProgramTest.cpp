@@ -1,14 +1,19 @@
 #include "app/InputScript.h"
+#include "core/Files.h"
+#include "core/Format.h"
 #include "support/HostTest.h"
 #include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 #include <csignal>
 
 namespace peldram {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using Arguments = std::vector<std::string>;
 
 class ProgramTest : public testing::Test {
@@ -57,6 +62,50 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
         expectRefusal(Run(bad), bad[0]);
     expectRefusal(Run({"--input", data.Write("input", "# fine\n3 hop 1 2")}), "line 2");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
+}
+
+TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
+    for (const char* mode : {"develop"}) {
+        const auto play = [&] {
+            Process game = Run({"--mode", mode, "--input", SourcePath("scripts/first-level.input"), "--frames", "720",
+                                "--log"},
+                               data / mode);
+            EXPECT_EQ(game.Wait(), 0) << game.Output();
+            return game.Output();
+        };
+        EXPECT_THAT(play(), AllOf(HasSubstr("Playing level 1 of ROOKIE"), HasSubstr("Cleared is open"))) << mode;
+        EXPECT_THAT(play(), HasSubstr("Playing level 2 of ROOKIE")) << mode;
+    }
+}
+
+// The moves of scripts/first-level.input, at half the size.
+TEST_F(ProgramTest, TheFirstLevelIsClearedWithTheMouseInARealWindow) {
+    const VirtualDisplay display(true);
+    const Arguments env{"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy",
+                        "XDG_RUNTIME_DIR=" + data.Path(), "LSAN_OPTIONS=detect_leaks=0"};
+    const auto start = [&](const std::string& command) {
+        Arguments all = env;
+        all.insert(all.end(), {"sh", "-c", "exec " + command, BuildPath("peldram"), data.Path()});
+        return Process(all);
+    };
+    // The game runs in real time, so on a busy machine the hand has to be slower.
+    for (double pause = 0.1; pause < 1 && !FileExists(data / "save.dat"); pause *= 3) {
+        const auto drag = [&](int x, int y, int toX, int toY) {
+            const auto to = [&](int px, int py) { return Format("mousemove -w %1 {0} {1} sleep {2} ", px, py, pause); };
+            // The piece follows from the move that starts the drag, which is therefore a small one.
+            return Format("sleep {0} {1}mousedown 1 sleep {2} {3}{4}mouseup 1 ", 10 * pause, to(x, y), pause,
+                          to(x, y + 7), to(toX, toY + 7));
+        };
+        Process game = start(R"("$0" --data "$1" --size 360x640 --log)");
+        ASSERT_TRUE(game.AwaitOutput("Home is open")) << game.Output();
+        Process hand = start("xdotool search --sync --onlyvisible --name '^Peldram$' " + drag(180, 455, 180, 455) +
+                             drag(232, 302, 76, 302) + drag(219, 328, 167, 380) + Format("sleep {0}", 3 * pause));
+        EXPECT_EQ(hand.Wait(), 0) << hand.Output();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.Output(), Not(HasSubstr("error: ")));
+    }
+    EXPECT_TRUE(FileExists(data / "save.dat"));
 }
 
 using InputScriptTest = HostTest;

@@ -21,6 +21,7 @@ public:
     // Waits for its end and gives its exit status, or minus the signal that ended it.
     int Wait();
 
+    int Id() const { return mId; }
     const std::string& Output() const { return mOutput; }
 
 private:

@@ -9,7 +9,7 @@
 namespace peldram {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 constexpr int kMaxPageSide = 4096;
 
 } // namespace

@@ -12,6 +12,7 @@ local function Deal(self)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
     WordPuzzle.LoadLevel(level.index, isTutorial)
     self.isPlaying = true
+    Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
 end
 
 local function BuyHint(self)
@@ -25,14 +26,29 @@ local function BuyHint(self)
     end
 end
 
+-- The board centres by whole cells, so the middle of the letters may be half a cell off.
+local function MiddleOf(pieces)
+    local left, right, bottom, top = math.huge, -math.huge, math.huge, -math.huge
+    for p = 0, pieces.GO_childCount - 1 do
+        local piece = pieces:GO_GetChild(p)
+        for l = 0, piece.GO_childCount - 1 do
+            local point = piece:GO_GetChild(l).GO_worldPoint
+            left, right = math.min(left, point.x), math.max(right, point.x)
+            bottom, top = math.min(bottom, point.y), math.max(top, point.y)
+        end
+    end
+    return {x = (left + right) / 2, y = (bottom + top) / 2}
+end
+
 -- Waits for the last word and its compliment, moves the crossword into the middle, and takes its picture.
 local function Celebrate(self, prize)
     local function After(seconds, action)
         lua_core.After(self.gameObject, seconds, action)
     end
     local function TakePicture()
-        local picture = Morvid.CONST.dataPath .. "CACHE/cleared.jpg"
-        Morvid.PCall(Pebla.ScreenSnapshot, self.board:GO_Find("Area/Clip/Photo"), picture, false, true)
+        local photo, picture = self.board:GO_Find("Area/Clip/Photo"), Morvid.CONST.dataPath .. "CACHE/cleared.jpg"
+        photo.GO_worldPoint = MiddleOf(self.board:GO_Find("Area/Clip/Board/Pieces"))
+        Morvid.PCall(Pebla.ScreenSnapshot, photo, picture, false, true)
         screens.ShowDialog("Cleared", {level = self.level, isTrial = self.isTrial, prize = prize, picture = picture})
     end
     local function Center()

@@ -21,6 +21,7 @@ local function Create(name, strata, ...)
     frame.gameObject:GO_TweenVexaFade(0, 1, FADE_SECONDS, "OutQuad")
     frames[name].Open(frame, ...)
     frames[name].Refresh(frame)
+    Morvid.LogNote("{0} is open", name)
     return name
 end
 
