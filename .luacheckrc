@@ -10,3 +10,9 @@ read_globals = {
 
 -- A file's globals are the members of its module, which other modules and the host use.
 files["content/packages/scripts"] = {allow_defined_top = true, module = true, ignore = {"131"}}
+
+-- The update script runs in a state of its own.
+files["content/packages/vers-config"] = {
+    new_read_globals = {},
+    new_globals = {"r4aux", "runs", "onProgress", "onDownloadFinished"},
+}

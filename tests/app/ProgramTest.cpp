@@ -65,11 +65,11 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
 }
 
 TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
-    for (const char* mode : {"develop"}) {
+    for (const char* mode : {"develop", "updater"}) {
         const auto play = [&] {
-            Process game = Run({"--mode", mode, "--input", SourcePath("scripts/first-level.input"), "--frames", "720",
-                                "--log"},
-                               data / mode);
+            Process game =
+                Run({"--mode", mode, "--input", SourcePath("scripts/first-level.input"), "--frames", "720", "--log"},
+                    data / mode);
             EXPECT_EQ(game.Wait(), 0) << game.Output();
             return game.Output();
         };
@@ -81,8 +81,13 @@ TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
 // The moves of scripts/first-level.input, at half the size.
 TEST_F(ProgramTest, TheFirstLevelIsClearedWithTheMouseInARealWindow) {
     const VirtualDisplay display(true);
-    const Arguments env{"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy",
-                        "XDG_RUNTIME_DIR=" + data.Path(), "LSAN_OPTIONS=detect_leaks=0"};
+    const Arguments env{"env",
+                        "-u",
+                        "WAYLAND_DISPLAY",
+                        "DISPLAY=" + display.Name(),
+                        "SDL_AUDIODRIVER=dummy",
+                        "XDG_RUNTIME_DIR=" + data.Path(),
+                        "LSAN_OPTIONS=detect_leaks=0"};
     const auto start = [&](const std::string& command) {
         Arguments all = env;
         all.insert(all.end(), {"sh", "-c", "exec " + command, BuildPath("peldram"), data.Path()});

@@ -1,6 +1,6 @@
 -- The scripts' share of start-up. The host calls Load once, and then the ticker in every frame until it returns true.
 
-local MODULES = {"save", "text", "sound", "levels", "gold", "screens", "widgets"}
+local MODULES = {"save", "text", "sound", "levels", "gold", "board", "screens", "widgets"}
 
 -- The assets that must be in memory before the first scene.
 local PRELOAD = {"ui/Skin", "frames/Home"}

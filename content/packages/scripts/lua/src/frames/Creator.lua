@@ -40,7 +40,7 @@ local function Previous(self)
         return Draw(self, chapterIndex, index - 1)
     end
     local before = (chapterIndex - 2) % #levels.chapters + 1
-    return Draw(self, before, #levels.chapters[before].levels)
+    return Draw(self, before, math.max(#levels.chapters[before].levels, 1))
 end
 
 local function Shuffle(self)

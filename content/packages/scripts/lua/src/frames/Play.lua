@@ -2,7 +2,7 @@
 
 local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
 
-local FADE_IN_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.3, 0.5
+local FADE_IN_SECONDS, LOOKING_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.4, 0.3, 0.5
 
 local function Deal(self)
     local level = self.level
@@ -26,18 +26,16 @@ local function BuyHint(self)
     end
 end
 
--- The board centres by whole cells, so the middle of the letters may be half a cell off.
-local function MiddleOf(pieces)
-    local left, right, bottom, top = math.huge, -math.huge, math.huge, -math.huge
-    for p = 0, pieces.GO_childCount - 1 do
-        local piece = pieces:GO_GetChild(p)
-        for l = 0, piece.GO_childCount - 1 do
-            local point = piece:GO_GetChild(l).GO_worldPoint
-            left, right = math.min(left, point.x), math.max(right, point.x)
-            bottom, top = math.min(bottom, point.y), math.max(top, point.y)
-        end
+-- New pieces may land beyond the edge of the screen. An arrow points to them, and the tip says how to get there.
+local function PointToHiddenPieces(self)
+    local sides = self.isPlaying and game.board.HiddenSides(self.board) or {}
+    for _, side in ipairs({"left", "right", "top", "bottom"}) do
+        self.u_arrows:GO_Find(side .. "/Arrow").GO_active = sides[side]
     end
-    return {x = (left + right) / 2, y = (bottom + top) / 2}
+    self.u_tip.text = next(sides) and text.Get("hidden_pieces") or self.isPlaying and text.Tip(self.level) or ""
+    lua_core.After(self.gameObject, LOOKING_SECONDS, function()
+        PointToHiddenPieces(self)
+    end)
 end
 
 -- Waits for the last word and its compliment, moves the crossword into the middle, and takes its picture.
@@ -46,9 +44,7 @@ local function Celebrate(self, prize)
         lua_core.After(self.gameObject, seconds, action)
     end
     local function TakePicture()
-        local photo, picture = self.board:GO_Find("Area/Clip/Photo"), Morvid.CONST.dataPath .. "CACHE/cleared.jpg"
-        photo.GO_worldPoint = MiddleOf(self.board:GO_Find("Area/Clip/Board/Pieces"))
-        Morvid.PCall(Pebla.ScreenSnapshot, photo, picture, false, true)
+        local picture = game.board.TakePicture(self.board)
         screens.ShowDialog("Cleared", {level = self.level, isTrial = self.isTrial, prize = prize, picture = picture})
     end
     local function Center()
@@ -75,7 +71,6 @@ function OnEvent(self, event)
         end)
     elseif self.isPlaying then
         self.isPlaying = false
-        self.u_tip:SetVisible(false)
         Celebrate(self, self.isTrial and 0 or game.levels.Clear(self.level))
     end
 end
@@ -91,6 +86,7 @@ function Open(self, level, isTrial)
     -- By the next frame the board has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
         Deal(self)
+        PointToHiddenPieces(self)
     end)
 
     widgets.OnClick(self.u_back, Back, self)
@@ -102,7 +98,6 @@ end
 function Refresh(self)
     self.u_title.text = self.isTrial and text.Get("trial") or text.Get("level", self.level.number)
     self.u_theme.text = text.Theme(self.level)
-    self.u_tip.text = text.Tip(self.level)
     self.u_hint:GetFontString("Price").text = gold.HintPrice()
     widgets.SetCaption(self.u_hint, "hint")
     widgets.RefreshPurse(self.u_purse)
