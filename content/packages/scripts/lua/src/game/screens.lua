@@ -22,7 +22,6 @@ local function Create(name, strata, ...)
     frames[name].Open(frame, ...)
     frames[name].Refresh(frame)
     Morvid.LogNote("{0} is open", name)
-    return name
 end
 
 function CloseDialog()
@@ -34,7 +33,8 @@ end
 
 function ShowDialog(name, ...)
     CloseDialog()
-    dialog = Create(name, "DIALOG", ...)
+    dialog = name
+    Create(name, "DIALOG", ...)
     game.widgets.Pop(Pebla[name].u_card, 0.85)
 end
 
@@ -43,7 +43,8 @@ function Show(name, ...)
     if screen then
         Pebla.DestroyFrame(screen)
     end
-    screen = Create(name, nil, ...)
+    screen = name
+    Create(name, nil, ...)
 end
 
 -- The frames go with their scene. The new scene's glue frame then calls ShowFirst.
