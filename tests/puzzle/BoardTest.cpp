@@ -175,6 +175,7 @@ TEST_F(BoardTest, FitsItsGridToTheScreenAndFadesThePiecesIn) {
 }
 
 TEST_F(BoardTest, APressLiftsThePieceAndADropWithoutRoomSendsItBack) {
+    Run("Morvid.CONST.SetTapOffset(30)");
     Load(CatTab());
     const Vector2 home = BoardDriver::PointOfPiece(1);
     TouchDown(home);
