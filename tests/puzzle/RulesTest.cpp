@@ -244,11 +244,21 @@ void ExpectAgreement(const JigsawBoard& board) {
     }
 }
 
+TEST(Joining, AWordInsideARepeatedWordIsSolvedWithIt) {
+    JigsawBoard board(MakeLevel("0,0,H,eat|0,1,H,at|2,0,H,eat", "112/000/334"), CrossFitMode::Hard, kGrids);
+    const int front = board.PieceAt({0, 2})->RootIndex();
+    const int back = board.PieceAt({2, 2})->RootIndex();
+    Move(board, front, {0, 0});
+    Move(board, back, {2, 0});
+    EXPECT_TRUE(board.Answers().AreAllSolved());
+}
+
 TEST(RandomPlay, KeepsTheBoardInOrderAndTheLevelSolvable) {
     for (unsigned seed = 0; seed < 200 && !HasFailure(); ++seed) {
         std::mt19937 source(seed);
         const RandomIndex random = DrawFrom(source);
-        JigsawBoard board(MakeRandomLevel(source), static_cast<CrossFitMode>(random(4)), kGrids);
+        const auto mode = static_cast<CrossFitMode>(random(4));
+        JigsawBoard board(MakeRandomLevel(source), mode, kGrids);
         SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << board.Level().answerinfo);
 
         for (int step = 0; step < 120 && !HasFailure(); ++step) {

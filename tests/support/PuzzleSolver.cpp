@@ -22,6 +22,16 @@ Group PiecesOf(const JigsawBoard& board, const CrossKeyword& keyword) {
     return group;
 }
 
+// Such as "at" in "seat". The pieces need not be cut where it ends, and it is solved along with the longer word.
+bool LiesInLongerWord(const JigsawBoard& board, const CrossKeyword& keyword) {
+    return std::ranges::any_of(board.Answers().Keywords(), [&](const CrossKeyword& longer) {
+        if (longer.isSolved || longer.dir != keyword.dir || longer.Length() <= keyword.Length())
+            return false;
+        const int skipped = PlaceInLine(keyword.Cell() - longer.Cell(), keyword.dir);
+        return skipped >= 0 && skipped + keyword.Length() <= longer.Length() && longer.Cell(skipped) == keyword.Cell();
+    });
+}
+
 bool IsAt(const Piece& piece, BlockPoint offset) {
     return piece.IsPlaced() && piece.GetOffset() == offset;
 }
@@ -99,7 +109,8 @@ std::optional<PuzzleMove> NextMove(const JigsawBoard& board) {
     // A word that lies whole in one piece may have to wait for that piece's next merge, so those come last.
     for (const bool isWhole : {false, true}) {
         for (const CrossKeyword& keyword : board.Answers().Keywords()) {
-            const Group group = keyword.isSolved ? Group() : PiecesOf(board, keyword);
+            const Group group =
+                keyword.isSolved || LiesInLongerWord(board, keyword) ? Group() : PiecesOf(board, keyword);
             if (!group.empty() && (group.size() == 1) == isWhole)
                 return MoveToJoin(board, group);
         }

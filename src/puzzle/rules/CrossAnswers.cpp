@@ -41,6 +41,12 @@ void CrossAnswers::Solve(const CrossKeyword& keyword, std::vector<CrossKeyword>&
         if (other.info == keyword.info)
             other.isSolved = true;
     answerlist.push_back(keyword);
+
+    // A twin counts as solved without being put together, so a word inside it would never get its turn.
+    std::vector<CrossKeyword> unannounced;
+    for (const CrossKeyword& twin : mKeywords)
+        if (&twin != &keyword && twin.info == keyword.info)
+            SolveWithin(twin.Cell(), twin.dir, twin.info, unannounced);
 }
 
 void CrossAnswers::SolveWithin(BlockPoint start, CrossDir dir, LettersView run, std::vector<CrossKeyword>& answerlist) {
