@@ -19,6 +19,7 @@ void StreamCopyHelper::StartCopy(const std::string& path, Mode mode) {
     mOutStream.reset(std::fopen(path.c_str(), "abe"));
     if (!mOutStream)
         FailToWrite();
+    std::setvbuf(mOutStream.get(), mBuff.data(), _IOFBF, mBuff.size());
     mCount = static_cast<std::int64_t>(std::filesystem::file_size(path));
     SetState({.errstr = ""});
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace peldram {
 
@@ -38,6 +39,8 @@ private:
     [[noreturn]] void FailToWrite() const;
 
     std::string mPath;
+    // Gathers the chunks of one delivery, so that they cost one system call.
+    std::vector<char> mBuff = std::vector<char>(128 * 1024);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> mOutStream{nullptr, std::fclose};
     Mode mMode = Mode::Append;
     std::atomic<std::int64_t> mCount = 0;
