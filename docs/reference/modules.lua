@@ -1,7 +1,7 @@
 ---@meta
 -- Morvid: modules, protected calls, timers and the log.
 
----The host's general functions. A failure inside one raises an error that begins with "[SafeCall]".
+---The host's general functions. An error that has no text of its own begins with "[SafeCall]".
 ---@class Morvid
 Morvid = {}
 

@@ -28,7 +28,7 @@ function Morvid.AppLoad_GetInstance() end
 function Morvid.PoolManager_LoadData() end
 
 ---Starts to load "scenes/" .. scene, through black if asked. `screenConf` stays for later loads; 11000 opens the glue
----frame.
+---frame. A scene that does not exist only stops the running load, and logs nothing.
 ---@param scene string
 ---@param blackFill? boolean
 ---@param screenConf? integer
@@ -61,7 +61,7 @@ function Morvid.CameraFade_StartAlphaFade(fromAlpha, toAlpha, delay, onFinish) e
 ---@param callback fun(asset: Object)
 function Morvid.LoadAsset(asset, callback) end
 
----Destroys the asset if it is loaded. The next load reads it anew.
+---Destroys the asset if it is loaded, even while it is in use. The next load reads it anew.
 ---@param asset string
 function Morvid.UnloadAsset(asset) end
 

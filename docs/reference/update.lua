@@ -4,7 +4,7 @@
 ---Its functions never raise an error, and take no number for a string.
 ---@class r4aux
 ---@field appVer string The application's version.
----@field currentVer string The version of the installed content, when the script was started.
+---@field currentVer string The version of the installed content, when the runner was made.
 ---@field updateDir string The folder of downloaded content, ending in "/".
 ---@field versDir string The folder for downloads in progress, ending in "/".
 ---@field platform string "Android".
@@ -74,7 +74,7 @@ function r4aux.SetVersion(version) end
 ---@return integer
 function r4aux.GetVersionCompare(a, b) end
 
----A route of this build; empty when there is no such route.
+---A route of this build. One that is missing gives "", and one that is empty gives nothing.
 ---@param name string
 ---@return string?
 function r4aux.GetConfig(name) end

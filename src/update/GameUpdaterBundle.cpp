@@ -11,12 +11,23 @@
 namespace peldram {
 namespace {
 
+constexpr char kRunnerTemplate[] = "GameUpdater.prefab";
+
+// A signature does not cover the file's name, so this may be any container that was ever published. Without a runner
+// the game would never start again, nor fetch a better one.
+std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& path) {
+    const std::shared_ptr<AssetBundle> bundle = FileExists(path) ? AssetBundle::LoadFromFile(path) : nullptr;
+    if (!bundle || bundle->LoadAsset(kRunnerTemplate).As<GameObject>())
+        return bundle;
+    EngineLog::LogWarning("{0} is ignored: it has no usable {1}", path, kRunnerTemplate);
+    return nullptr;
+}
+
 // The packaged copy also serves when the downloaded one is damaged or not signed.
 GxWrapBundleInfo LoadUpdateBundle() {
     const std::string name(AssetBundleManager::updateGameBundleName);
     GxWrapBundleInfo info{.uri = AssetBundleUri::Current().m_dir_update + name};
-    if (FileExists(info.uri))
-        info.bundle = AssetBundle::LoadFromFile(info.uri);
+    info.bundle = OpenDownloadedBundle(info.uri);
     if (!info.bundle) {
         info.uri = AssetBundleUri::dataPath() + "!assets/" + name;
         info.bundle = AssetBundle::LoadFromFile(info.uri);
@@ -32,7 +43,7 @@ Handle<GameObject> DoLoadUpdatePrefab(AssetBundle& bundle) {
         shared.scriptFile = script->bytes();
     if (const auto script = bundle.LoadAsset("extraScriptName").As<TextAsset>())
         shared.extraScript = script->bytes();
-    return bundle.LoadAsset("GameUpdater.prefab").As<GameObject>();
+    return bundle.LoadAsset(kRunnerTemplate).As<GameObject>();
 }
 
 } // namespace

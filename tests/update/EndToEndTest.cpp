@@ -70,9 +70,9 @@ protected:
         UseServer(Nginx::Url());
     }
 
-    void UseServer(const std::string& url) {
+    void UseServer(const std::string& url, const std::string& manifest = "manifest.json") {
         mApplication.Add("packages/vers-config/update/clicfg.txt",
-                         Json{{"Pro", {{"manifest", url + "manifest.json"}}}}.dump());
+                         Json{{"Pro", {{"manifest", url + manifest}}}}.dump());
         options.appFolder = mApplication.PackOverSample();
     }
 
@@ -255,6 +255,38 @@ TEST_F(UpdateTest, AnInstallThatCannotFinishKeepsTheGameFromStarting) {
     EXPECT_EQ(Play(), kFirst);
 }
 
+TEST_F(UpdateTest, AnInstallThatHasLostAFileFallsBackOnTheApplicationsContent) {
+    Publish(1);
+    ASSERT_EQ(PlayOnline(), kFirst);
+    Publish(2);
+    data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
+    data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    EXPECT_EQ(Play(), kInstalled);
+    EXPECT_EQ(PlayOnline(), kSecond);
+}
+
+TEST_F(UpdateTest, AManifestAtABareHostHasItsFilesThereToo) {
+    Publish(1);
+    UseServer(Nginx::Url().substr(0, Nginx::Url().size() - 1), "");
+    EXPECT_EQ(PlayOnline("index manifest.json;"), kFirst);
+}
+
+TEST_F(UpdateTest, ABodyThatGoesOnAndOnIsCutOff) {
+    Publish(1);
+    for (const std::string_view endless : {"manifest.json", "levels.vbz3"}) {
+        SCOPED_TRACE(endless);
+        const CannedServer server([&](const CannedServer::Request& request) {
+            const bool goesOn = request.path.ends_with(endless);
+            const std::string body = goesOn ? std::string(5'000'000, ' ') : ReadFile(site.Path() + request.path);
+            return CannedServer::Reply{"HTTP/1.1 200 OK\r\n\r\n" + body, goesOn};
+        });
+        UseServer(server.Url());
+        debug.clear();
+        EXPECT_EQ(Play(), kInstalled);
+        EXPECT_THAT(debug, HasSubstr("the server sends more than"));
+    }
+}
+
 TEST_F(UpdateThreads, ConnectionsThatBreakAddUpToAnUpdate) {
     Publish(1);
     const CannedServer server([this](const CannedServer::Request& request) {
@@ -276,8 +308,11 @@ TEST_F(UpdateTest, AReleaseThatTheGameWouldRefuseIsNotPublished) {
     site.Write("1/unsigned.vbz3", package);
     site.Write("2/two words.vbz3", SignedWithTestKey(package));
     site.Write("latest/fine.vbz3", SignedWithTestKey(package));
-    for (const auto& [version, reason] :
-         {std::pair("1", "sign it"), {"2", "expected letters"}, {"3", "a folder"}, {"latest", "a version"}}) {
+    for (const auto& [version, reason] : {std::pair("1", "sign it"),
+                                          {"2", "expected letters"},
+                                          {"3", "a folder"},
+                                          {"latest", "a version"},
+                                          {"1..2", "a version"}}) {
         std::ostringstream output;
         EXPECT_EQ(RunPackTool({"publish", site.Path(), version}, output, output), 1);
         EXPECT_THAT(output.str(), HasSubstr(reason));
@@ -314,6 +349,7 @@ TEST_F(UpdateTest, ABadReleaseChangesNothingAndTheMendedOneInstalls) {
         {[&] { forge([](std::string& bytes) { bytes.replace(48, 64, 64, '\0'); }); }, "levels.vbz3 was refused"},
         {signWithAnotherKey, "levels.vbz3 was refused"},
         {[&] { editManifest([](Json& file) { file["name"] = "../levels.vbz3"; }); }, "manifest is malformed"},
+        {[&] { site.Write("manifest.json", R"({"version": "....", "files": []})"); }, "manifest is malformed"},
         {[&] { site.Write("manifest.json", "<html>"); }, "manifest is malformed"},
     };
     for (const auto& [spoil, reason] : cases) {

@@ -219,7 +219,7 @@ TEST_F(RunnerTest, TheScreenSpeaksTheSystemLanguage) {
     }
 }
 
-TEST_F(RunnerTest, ADownloadedBundleServesOnlyWhenItIsSigned) {
+TEST_F(RunnerTest, ADownloadedBundleServesOnlyWhenItIsSignedAndHasARunner) {
     const TestContent download{{"bundles/game_update/GameUpdater.prefab", R"({"components": {"GameUpdater": {}}})"},
                                {"bundles/game_update/updateScript.lua", "print(extra) onDownloadFinished = 0"},
                                {"bundles/game_update/extraScriptName.lua", "extra = 'downloaded'"}};
@@ -229,6 +229,12 @@ TEST_F(RunnerTest, ADownloadedBundleServesOnlyWhenItIsSigned) {
     EXPECT_TRUE(RunUntil(IsPlaying));
     EXPECT_THAT(printed, ElementsAre("downloaded"));
 
+    const TestContent other{{"bundles/other/note.txt", "signed, but for another purpose"}};
+    data.Write("update/game_update.bytes", other.Signed("other.bytes"));
+    Begin();
+    EXPECT_TRUE(RunUntil(IsPlaying));
+
+    data.Write("update/game_update.bytes", download.Signed("game_update.bytes"));
     options.settings["update_public_key"] = "";
     Begin();
     EXPECT_TRUE(RunUntil(IsPlaying));

@@ -22,6 +22,12 @@ bool IsContainerName(std::string_view name) {
     return parts.size() == 2 && std::ranges::all_of(parts[0], isPlain) && (parts[1] == "vbz3" || parts[1] == "bytes");
 }
 
+// Likewise with any other version.
+bool IsVersion(std::string_view text) {
+    const auto isNumber = [](std::string_view part) { return !part.empty() && std::ranges::all_of(part, IsDigit); };
+    return std::ranges::all_of(Split(text, '.'), isNumber);
+}
+
 Json Describe(const std::string& path, std::string_view bytes) {
     return {{"path", path}, {"size", bytes.size()}, {"md5", Md5Hex(bytes)}};
 }
@@ -57,7 +63,7 @@ Json PublishFile(const std::string& site, const std::string& version, const std:
 
 void PublishRelease(const std::string& site, const std::string& version) {
     const std::string folder = site + "/" + version;
-    if (version.empty() || !IsDigit(version[0]) || version.find_first_not_of("0123456789.") != std::string::npos)
+    if (!IsVersion(version))
         throw std::runtime_error(version + ": expected a version such as 1.0.2.0");
     if (!DirectoryExists(folder))
         throw std::runtime_error(folder + ": expected a folder");

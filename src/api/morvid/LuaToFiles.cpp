@@ -7,8 +7,6 @@
 #include "script/LuaRgsHelper.h"
 #include "services/codecs/Encrypt.h"
 
-#include <filesystem>
-
 namespace peldram {
 
 using namespace LuaRgsHelper;
@@ -85,8 +83,11 @@ HostValue LoadEncryptDataText(const std::string& name, bool absolute) {
 bool DeleteFile(const std::string& name, bool absolute) {
     RequireName(name);
     const std::string path = Resolve(name, absolute);
+    if (!FileExists(path))
+        return false;
     try {
-        return FileExists(path) && std::filesystem::remove(path);
+        RemoveFile(path);
+        return true;
     } catch (const std::exception& e) {
         FWDebugUtil::Exception(e);
         return false;
@@ -94,11 +95,10 @@ bool DeleteFile(const std::string& name, bool absolute) {
 }
 
 void DeleteFilesEndingWith(const std::string& folder, std::string_view suffix) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string path = entry.path().string();
-        if (path.ends_with(suffix) && FileExists(path)) {
+    for (const std::string& path : FilesIn(folder)) {
+        if (path.ends_with(suffix)) {
             FWDebugUtil::Log("DeleteFileByType:{0}", path);
-            std::filesystem::remove(path);
+            RemoveFile(path);
         }
     }
 }

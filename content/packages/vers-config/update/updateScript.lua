@@ -8,6 +8,7 @@ local json = require("cjson.safe")
 
 local PLAY, RETRY, STOP = 0, 1, 2
 local MOST_RUNS = 3
+local MOST_MANIFEST_BYTES = 4e6
 
 local MANIFEST = r4aux.versDir .. "manifest.json"
 local JOURNAL = r4aux.versDir .. "installing.json"
@@ -28,6 +29,10 @@ local function matches(value, pattern)
     return type(value) == "string" and value:find(pattern) ~= nil
 end
 
+local function isVersion(value)
+    return type(value) == "string" and ("." .. value):gsub("%.%d+", "") == ""
+end
+
 local function isContainer(name)
     return matches(name, "^[%w_-]+%.vbz3$") or matches(name, "^[%w_-]+%.bytes$")
 end
@@ -40,7 +45,7 @@ local function readyPath(file)
     return r4aux.versDir .. file.md5 .. "-" .. file.name
 end
 
--- Names and digests become parts of paths, so nothing from the server is taken on trust.
+-- Versions, names and digests become parts of paths, so nothing from the server is taken on trust.
 local function isDownload(item)
     return type(item) == "table" and matches(item.path, "^[%w_./-]+$") and matches(item.md5, "^%x+$")
         and type(item.size) == "number" and item.size > 0
@@ -48,7 +53,7 @@ end
 
 local function readManifest(path)
     local manifest = json.decode(r4aux.ReadFile(path) or "")
-    if type(manifest) ~= "table" or not matches(manifest.version, "^[%d.]+$") or type(manifest.files) ~= "table" then
+    if type(manifest) ~= "table" or not isVersion(manifest.version) or type(manifest.files) ~= "table" then
         return nil
     end
     for _, file in ipairs(manifest.files) do
@@ -68,16 +73,25 @@ local function manifestUrl()
     return route ~= "" and r4aux.PingByUDPAddr() and r4aux.GetConfig("manifest")
 end
 
+-- The folder that an address lies in, which for a bare host is its root.
+local function siteOf(url)
+    return url:match("^%a+://[^?#]*/") or url:match("^[^?#]*") .. "/"
+end
+
+local bytesDone, bytesWanted, bytesAllowed = 0, 0, 0
+
 -- Waits for the download, and returns whether it worked.
 local function fetch(url, path, size)
+    bytesAllowed = size or MOST_MANIFEST_BYTES
     r4aux.StartDownloadFile(url, path, size)
     return not coroutine.yield()
 end
 
-local bytesDone, bytesWanted = 0, 0
-
+-- A body that never ends would fill the disk, and the game would never start.
 function onProgress(bytes)
-    if bytesWanted > 0 then
+    if bytes > bytesAllowed then
+        r4aux.SetAsyncTaskError("the server sends more than " .. bytesAllowed .. " bytes")
+    elseif bytesWanted > 0 then
         local done = math.min(bytesDone + bytes, bytesWanted)
         local prompted = text("downloading", ("%.1f"):format(done / 1e6), ("%.1f"):format(bytesWanted / 1e6))
         r4aux.FireProgress(prompted, done / bytesWanted)
@@ -125,29 +139,39 @@ local function makeReady(site, job)
     assert(r4aux.MoveFile(path, readyPath(file)), "cannot keep " .. file.name)
 end
 
--- Each step can be done twice, so after an interruption it simply starts over.
-local function install(manifest)
-    prompt("installing")
-    local listed, complete = {}, true
+-- Returns the set of the release's paths, or nothing when one of its files is neither ready nor installed.
+local function moveIntoPlace(manifest)
+    local listed = {}
     for _, file in ipairs(manifest.files) do
         local path = installedPath(file)
         if r4aux.GetFileMD5(readyPath(file)) == file.md5 then
             assert(r4aux.MoveFile(readyPath(file), path), "cannot install " .. file.name)
         elseif r4aux.GetFileMD5(path) ~= file.md5 then
-            complete = false
+            return nil
         end
         listed[path] = true
     end
+    return listed
+end
+
+-- Each step can be done twice, so after an interruption it simply starts over. If a file has been lost meanwhile,
+-- neither release is whole: all downloads go, which leaves the application's own content.
+local function install(manifest)
+    prompt("installing")
+    local listed = moveIntoPlace(manifest)
     for _, path in ipairs(r4aux.GetFileList(r4aux.updateDir)) do
-        if not listed[path] and isContainer(path:match("[^/]*$")) then
+        if not (listed and listed[path]) and isContainer(path:match("[^/]*$")) then
             r4aux.DeleteFile(path)
         end
     end
-    -- Otherwise someone has removed a file meanwhile, and the old version makes the next check fetch it again.
-    if complete then
+    if listed then
         r4aux.SetVersion(manifest.version)
         r4aux.currentVer = manifest.version
         r4aux.SetVerInfo(text("version", manifest.version))
+    else
+        -- Without a stored version the host works out that of the application's content.
+        r4aux.SetVersion("")
+        r4aux.currentVer = r4aux.appVer
     end
     for _, path in ipairs(r4aux.GetFileList(r4aux.versDir)) do
         r4aux.DeleteFile(path)
@@ -171,7 +195,7 @@ local function update()
         return
     end
     for _, job in ipairs(plan(manifest)) do
-        makeReady(url:match("^[^?]*/"), job)
+        makeReady(siteOf(url), job)
     end
     onProgress(0)
     assert(r4aux.MoveFile(MANIFEST, JOURNAL), "cannot write the journal")
