@@ -22,13 +22,23 @@ Handle<UIPanel> FindPanel(const GameObject& object) {
     return widget ? widget->Panel() : nullptr;
 }
 
-Image Render(const Camera& camera) {
+Image RenderAreaOf(const GameObject& object, const Camera& camera) {
     Toolkit::BuildDrawCalls();
-    return camera.RenderToImage();
+    const Bounds bounds = UITools::AbsoluteWidgetBounds(object.transform());
+    const Vector2 screen(camera.PixelWidth(), camera.PixelHeight());
+    const Vector2 low = glm::clamp(Vector2(camera.WorldToScreenPoint(bounds.min)), Vector2(0), screen);
+    const Vector2 high = glm::clamp(Vector2(camera.WorldToScreenPoint(bounds.max)), low, screen);
+
+    const auto pixels = [](float value) { return Truncate(value + 0.5f); };
+    const int x = pixels(low.x);
+    const int y = pixels(low.y);
+    const int width = std::min(pixels(high.x - low.x), camera.PixelWidth() - x);
+    const int height = std::min(pixels(high.y - low.y), camera.PixelHeight() - y);
+    return width > 0 && height > 0 ? camera.RenderToImage(x, y, width, height) : Image();
 }
 
 // Moves the tree to a layer of its own and shows the camera that layer alone.
-Image RenderIsolated(GameObject& target, Camera& camera) {
+Image RenderIsolated(const GameObject& shown, GameObject& target, Camera& camera) {
     std::vector<std::pair<Handle<GameObject>, int>> layers;
     target.VisitTree(true, [&](GameObject& object) { layers.emplace_back(object, object.Layer()); });
     const ScopeExit restore([&, mask = camera.cullingMask] {
@@ -40,28 +50,18 @@ Image RenderIsolated(GameObject& target, Camera& camera) {
     });
     camera.cullingMask = GameGlobal::nUiCamera2Culling;
     UITools::SetLayer(target, GameGlobal::Gui2Culling);
-    return Render(camera);
-}
-
-Image CropToObject(const Image& screen, const GameObject& object, const Camera& camera) {
-    const Bounds bounds = UITools::AbsoluteWidgetBounds(object.transform());
-    const Vector2 size(screen.Width(), screen.Height());
-    const Vector2 low = glm::clamp(Vector2(camera.WorldToScreenPoint(bounds.min)), Vector2(0), size);
-    const Vector2 high = glm::clamp(Vector2(camera.WorldToScreenPoint(bounds.max)), low, size);
-    const auto pixels = [](float value) { return Truncate(value + 0.5f); };
-    const Image region = screen.Crop(pixels(low.x), pixels(low.y), pixels(high.x - low.x), pixels(high.y - low.y));
-    return region.IsEmpty() ? Image() : region;
+    return RenderAreaOf(shown, camera);
 }
 
 } // namespace
 
 std::optional<Image> TakeSnapshot(GameObject& object, Camera& camera, bool isolate) {
     if (!isolate)
-        return CropToObject(Render(camera), object, camera);
+        return RenderAreaOf(object, camera);
     const Handle<UIPanel> panel = FindPanel(object);
     if (!panel)
         return std::nullopt;
-    return CropToObject(RenderIsolated(panel->gameObject(), camera), object, camera);
+    return RenderIsolated(object, panel->gameObject(), camera);
 }
 
 void SaveSnapshot(const Image& image, const std::string& path, bool withAlpha) {

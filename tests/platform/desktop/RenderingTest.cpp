@@ -167,6 +167,10 @@ TEST_F(RenderingTest, ClipsToNestedSoftAndMaskedRegions) {
 
     quad.clips = {ClipTo({50, 50, 0, 0})};
     EXPECT_EQ(CountPixels(TakePicture(), IsColor(0)), 100 * 100);
+
+    const Image whole = camera->RenderToImage().Crop(15, 25, 70, 60);
+    const Image part = camera->RenderToImage(15, 25, 70, 60);
+    EXPECT_TRUE(std::ranges::equal(part.Pixels(), whole.Pixels(), [](Color32 a, Color32 b) { return Distance(a, b) <= 1; }));
 }
 
 TEST_F(RenderingTest, AnOffScreenPictureKeepsItsAlpha) {

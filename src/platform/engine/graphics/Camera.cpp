@@ -79,10 +79,11 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {ScreenToWorldPoint({screen, nearClipPlane}), transform().Rotation() * Vector3(0, 0, 1)};
 }
 
-Image Camera::RenderToImage() const {
+Image Camera::RenderToImage(int x, int y, int width, int height) const {
     DisplayList list;
     list.Reset(PixelWidth(), PixelHeight(), Color::Clear());
     list.AddView(*this, Graphics::Current().mDrawables);
+    list.Crop(x, y, width, height);
     return Rasterize(list);
 }
 

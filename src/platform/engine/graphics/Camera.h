@@ -34,7 +34,9 @@ public:
 
     // What this camera alone sees now, drawn off screen at its pixel size. Transparent where nothing is drawn, unless
     // the camera clears.
-    Image RenderToImage() const;
+    Image RenderToImage() const { return RenderToImage(0, 0, PixelWidth(), PixelHeight()); }
+    // The same for a part of the screen, at the cost of only that part.
+    Image RenderToImage(int x, int y, int width, int height) const;
 
     // Half the height of the view, in world units.
     float orthographicSize = 1;

@@ -89,6 +89,20 @@ void DisplayList::Reset(int screenWidth, int screenHeight, Color background) {
     commands.clear();
 }
 
+void DisplayList::Crop(int x, int y, int cropWidth, int cropHeight) {
+    const Vector4 origin(x, y, 0, 0);
+    for (ScreenVertex& vertex : vertices)
+        vertex.position -= Vector3(origin);
+    for (DrawCommand& command : commands) {
+        for (ScreenClip& clip : command.clips) {
+            clip.x.w += glm::dot(clip.x, origin);
+            clip.y.w += glm::dot(clip.y, origin);
+        }
+    }
+    width = cropWidth;
+    height = cropHeight;
+}
+
 void DisplayList::AddView(const Camera& camera, std::span<Drawable* const> drawables) {
     if (camera.clearBackground)
         Reset(width, height, camera.backgroundColor);

@@ -52,6 +52,8 @@ public:
     void Reset(int screenWidth, int screenHeight, Color background);
     // Adds what the camera sees of the drawables.
     void AddView(const Camera& camera, std::span<Drawable* const> drawables);
+    // Makes that part of the screen the whole picture.
+    void Crop(int x, int y, int cropWidth, int cropHeight);
 
     int width = 0;
     int height = 0;
