@@ -170,7 +170,8 @@ TEST_F(RenderingTest, ClipsToNestedSoftAndMaskedRegions) {
 
     const Image whole = camera->RenderToImage().Crop(15, 25, 70, 60);
     const Image part = camera->RenderToImage(15, 25, 70, 60);
-    EXPECT_TRUE(std::ranges::equal(part.Pixels(), whole.Pixels(), [](Color32 a, Color32 b) { return Distance(a, b) <= 1; }));
+    EXPECT_TRUE(
+        std::ranges::equal(part.Pixels(), whole.Pixels(), [](Color32 a, Color32 b) { return Distance(a, b) <= 1; }));
 }
 
 TEST_F(RenderingTest, AnOffScreenPictureKeepsItsAlpha) {
