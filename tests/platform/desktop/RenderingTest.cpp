@@ -159,6 +159,11 @@ TEST_F(RenderingTest, ClipsToNestedSoftAndMaskedRegions) {
     for (const auto& [x, rgb] : {std::pair(9, 0), {15, 0x464646}, {30, 0xffffff}, {80, 0x797979}})
         EXPECT_THAT(soft.At(x, 10), IsColor(rgb)) << x;
 
+    const Image whole = camera->RenderToImage().Crop(15, 25, 70, 60);
+    const Image part = camera->RenderToImage(15, 25, 70, 60);
+    EXPECT_TRUE(
+        std::ranges::equal(part.Pixels(), whole.Pixels(), [](Color32 a, Color32 b) { return Distance(a, b) <= 1; }));
+
     quad.material->shader = Shader::Find("Hidden/Unlit/Transparent Colored (TextureClip)");
     quad.clips = {ClipTo({10, 10, 80, 80})};
     quad.mask = Texture::Create(Strip({{}, kBlue}));
@@ -167,11 +172,6 @@ TEST_F(RenderingTest, ClipsToNestedSoftAndMaskedRegions) {
 
     quad.clips = {ClipTo({50, 50, 0, 0})};
     EXPECT_EQ(CountPixels(TakePicture(), IsColor(0)), 100 * 100);
-
-    const Image whole = camera->RenderToImage().Crop(15, 25, 70, 60);
-    const Image part = camera->RenderToImage(15, 25, 70, 60);
-    EXPECT_TRUE(
-        std::ranges::equal(part.Pixels(), whole.Pixels(), [](Color32 a, Color32 b) { return Distance(a, b) <= 1; }));
 }
 
 TEST_F(RenderingTest, AnOffScreenPictureKeepsItsAlpha) {
