@@ -51,17 +51,27 @@ int PutArgument(lua_State* L, int index) {
     return 1;
 }
 
+// Through a copy, which it leaves on top of the stack, so that a number read as text is still a number when it is
+// given back.
+std::string_view BytesOf(lua_State* L, int index) {
+    lua_pushvalue(L, index);
+    return Get<std::string_view>(-1);
+}
+
 int SplitN(lua_State* L) {
     constexpr int kMaxPieces = 10;
-    auto rest = Get<std::string_view>(1);
+    lua_settop(L, 3);
+    auto rest = BytesOf(L, 1);
     const auto separators = Get<std::string_view>(2);
     const int asked = Get<int>(3);
     if (rest.empty())
         return 0;
     if (separators.empty())
-        return Put(rest);
+        return PutArgument(L, 1);
     if (asked > kMaxPieces)
         Raise("bad splitn count, must less than 10");
+    if (asked == 1)
+        return PutArgument(L, 1);
 
     static_assert(kMaxPieces <= LUA_MINSTACK);
     const int top = lua_gettop(L);
@@ -76,10 +86,14 @@ int SplitN(lua_State* L) {
     return lua_gettop(L) - top;
 }
 
-std::optional<std::string_view> FileName(std::string_view path) {
+// A path without separators is given back as it came, a number included.
+int FileName(lua_State* L) {
+    lua_settop(L, 1);
+    const auto path = BytesOf(L, 1);
     if (path.empty())
-        return std::nullopt;
-    return path.substr(path.find_last_of("/\\") + 1);
+        return PutNil();
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == path.npos ? PutArgument(L, 1) : Put(path.substr(separator + 1));
 }
 
 bool Bit(std::string_view bytes, int n) {
