@@ -133,6 +133,9 @@ TEST_F(Bridge, DerivedTypesAnswerTheirBasesMembers) {
         {"rawget(getmetatable(gate), 'Scale')", "function"},
         {"Gate(5, 3)", "2"},
     });
+    // Scripts can reach the metatables, and so chain them into a ring.
+    Run("setmetatable(getmetatable(getmetatable(gate)), getmetatable(gate))");
+    ExpectErrors({{"return gate.nothing", "member 'nothing' does not exist"}});
 }
 
 TEST_F(Bridge, NumbersAndTextsConvert) {
