@@ -15,7 +15,8 @@ function Morvid.AppLoad_WaitRequest(count) end
 ---@param callback? fun(): boolean
 function Morvid.AppLoad_SetTicker(callback) end
 
----Marks the application as started.
+---Marks the application as started, and logs the time since start-up began. Once start-up is over it sets the mark
+---and then fails.
 ---@param started boolean
 function Morvid.AppLoad_SetStarted(started) end
 

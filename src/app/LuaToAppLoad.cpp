@@ -6,6 +6,8 @@
 #include "core/settings/GameGlobal.h"
 #include "script/LuaRgsHelper.h"
 
+#include <stdexcept>
+
 namespace peldram {
 
 using namespace LuaRgsHelper;
@@ -35,10 +37,13 @@ void AppLoad_SetTicker() {
         load->SetTicker(GetOptionalFunction(1));
 }
 
+// The flag is set even when the call fails: only the time needs the load routine.
 void AppLoad_SetStarted(bool started) {
     GameGlobal::Current().IsAppStarted = started;
-    if (const auto load = GameAppLoad::Instance())
-        FWDebugUtil::LogNote("AppLoad start time : {0}ms", load->ElapsedTicks());
+    const auto load = GameAppLoad::Instance();
+    if (!load)
+        throw std::logic_error("start-up is over, so there is no start time to log; mark the start from appload");
+    FWDebugUtil::LogNote("AppLoad start time : {0}ms", load->ElapsedTicks());
 }
 
 } // namespace

@@ -61,11 +61,15 @@ TEST_F(GameAppLoadTest, ScriptsWaitForTheLoadsTheyPost) {
     EXPECT_TRUE(AssetBundleManager::GetAsset("test/a"));
 
     EXPECT_EQ(RunLua(R"(Morvid.AppLoad_SetTicker(5)
-                        Morvid.AppLoad_SetStarted(false)
                         return Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_WaitRequest(9),
                                Morvid.Check(Morvid.AppLoad_GetInstance()))"),
               "0, true, true");
+    // There is no start time to log any more, but the flag is set all the same.
+    EXPECT_EQ(RunLua(R"(local ok, failure = pcall(Morvid.AppLoad_SetStarted, false)
+                        return ok, (failure:find("[SafeCall] : exception \n", 1, true)))"),
+              "false, 1");
     EXPECT_FALSE(GameGlobal::Current().IsAppStarted);
+    EXPECT_EQ(log.Count("AppLoad start time : "), 0);
 }
 
 TEST_F(GameAppLoadTest, ScriptsMayMarkTheStartEarly) {
