@@ -10,6 +10,7 @@
 #include "ui/frames/R2UI2DParent.h"
 #include "ui/images/VexaLazyTexture.h"
 #include "ui/input/DragDropItem.h"
+#include "ui/input/VexaScriptListener.h"
 
 namespace peldram {
 namespace {
@@ -217,6 +218,25 @@ TEST_F(WidgetScriptTest, AHandlerMayFailOrReplaceItselfAndIsReleasedWithItsObjec
 
     At("Button").DestroyImmediate();
     EXPECT_EQ(Run("collectgarbage() return next(bound)"), "nil");
+}
+
+TEST_F(WidgetScriptTest, AHandlerMayRemoveItselfOrDeleteItsListener) {
+    Run(R"(button:SetScript("OnClick", function(object)
+               hear("removed")(object)
+               object:GO_RemoveScript("OnClick")
+               collectgarbage()
+           end)
+           check:SetScript("OnClick", function(object)
+               hear("deleted")(object)
+               object:GO_DeleteComponent("VexaScriptListener", true)
+               collectgarbage()
+           end))");
+    for (int i = 0; i < 2; ++i) {
+        Tap(Point(0, 450));
+        Tap(Point(200, 450));
+    }
+    EXPECT_EQ(Heard(), "removed Button, deleted Check");
+    EXPECT_FALSE(At("Check").GetComponent<VexaScriptListener>());
 }
 
 TEST_F(WidgetScriptTest, DisabledControlsIgnoreThePlayer) {
