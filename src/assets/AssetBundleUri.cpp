@@ -9,6 +9,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace peldram {
 namespace {
 
@@ -67,6 +70,9 @@ bool AssetBundleUri::VerifyDir(const std::string& dir) {
 }
 
 bool AssetBundleUri::VerifyFileDir(const std::string& file) {
+    // Its folder could be made, but the file never could, so nothing is made.
+    if (file.find('\0') != std::string::npos)
+        throw std::system_error(EINVAL, std::generic_category(), "cannot make a folder for a path with a NUL in it");
     return VerifyDir(ParentDirectory(file));
 }
 

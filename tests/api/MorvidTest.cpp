@@ -91,6 +91,8 @@ TEST_F(MorvidTest, BadArgumentsRaise) {
                   {"Morvid.DeleteFileByType('d')", "bad file type"},
                   {"Morvid.DeleteFileByType('file', 'x')", "bad directory"},
                   {"Morvid.VerifyDir(Morvid.CONST.dataPath .. 'file/d')", "[SafeCall] : exception \n..."},
+                  {"Morvid.VerifyFileDir(Morvid.CONST.dataPath .. 'v/a\\0b')", "[SafeCall] : exception \n..."},
+                  {"Morvid.SaveDataText('v/a\\0b', 'x')", "fail save file ..."},
                   {"Morvid.Game_iOSSaveImg2Photo('')", "bad file name "},
                   {"Morvid.GetPwdMD5()", "[SafeCall] : exception \n..."},
                   {"Morvid.CONST.SetLetterBoxSize()", "[SafeCall] : exception \n..."},
@@ -98,6 +100,7 @@ TEST_F(MorvidTest, BadArgumentsRaise) {
                   {"Morvid.CameraFade_StartAlphaFade(0, 1, 0, 5)", "Converter : bad function"},
                   {"Morvid.Log('{1}', 0)", "[SafeCall] : exception \n..."}});
     EXPECT_FALSE(FileExists(data.Path() + "/a"));
+    EXPECT_FALSE(DirectoryExists(data.Path() + "/v"));
     EXPECT_EQ(log.Count("[LUA]"), 0);
 }
 
