@@ -29,7 +29,8 @@ function CorvaneEngine.GameObject:GO_Find(path) end
 ---@return GameObject?
 function CorvaneEngine.GameObject:GO_GetChild(index) end
 
----Spawns a pooled instance of a template below it. A reused one is as it was left.
+---Spawns a pooled instance of a template below it. A reused one is as it was left. Fails for a template that does
+---not exist, and before Morvid.PoolManager_LoadData.
 ---@param template string
 ---@return GameObject
 function CorvaneEngine.GameObject:GO_AddChild(template) end

@@ -60,7 +60,8 @@ TEST_F(GameObjectTest, ChildrenAreFoundByIndexOrPath) {
                   {"box:GO_GetComponent('Lock')", "bad type name : Lock"},
                   {"gone:GO_Find('lid')", kHostFailure},
                   {"return gone.GO_active", kHostFailure},
-                  {"gone:GO_GetFontString()", "Cann't find text arguments: Component:GetFontString"}});
+                  {"gone:GO_GetFontString()", "Cann't find text arguments: Component:GetFontString"},
+                  {"box:GO_AddChild('lid')", "invalid arguments to method: GO_AddChild"}});
 }
 
 TEST_F(GameObjectTest, PooledChildrenAreReusedAndOthersDestroyed) {

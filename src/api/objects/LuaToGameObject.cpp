@@ -25,8 +25,10 @@ GameObject* GetChild(Transform& self, int index) {
     return index < self.ChildCount() ? &self.GetChild(index).gameObject() : nullptr;
 }
 
+// Before the pools have started there is nothing to spawn from, as for a template that does not exist.
 Handle<GameObject> AddChild(GameObject& self, const std::string& path) {
-    const Handle<GameObject> child = PrefabPoolExtensions::SpawnGameObject(self, path);
+    const Handle<GameObject> child =
+        PrefabManager::objectsPool() ? PrefabPoolExtensions::SpawnGameObject(self, path) : nullptr;
     if (!child)
         Raise("invalid arguments to method: GO_AddChild");
     return child;
