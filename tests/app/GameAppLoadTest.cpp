@@ -51,13 +51,16 @@ TEST_F(GameAppLoadTest, ScriptsWaitForTheLoadsTheyPost) {
     options.appFolder = content.PackOverSample();
     StartWith(R"(
         counts = {Morvid.AppLoad_PostRequest({"test/a"}), Morvid.AppLoad_PostRequest({}),
-                  Morvid.AppLoad_PostRequest("test/b"), Morvid.AppLoad_PostRequest({"test/b"})}
+                  Morvid.AppLoad_PostRequest("test/b"), Morvid.AppLoad_PostRequest({"test/b"}),
+                  Morvid.AppLoad_PostRequest({7})}
         early = {Morvid.AppLoad_WaitRequest(0), Morvid.AppLoad_WaitRequest(1)}
         Morvid.AppLoad_SetTicker(function()
-            tooMany = Morvid.AppLoad_WaitRequest(3)
-            return Morvid.AppLoad_WaitRequest(2)
+            tooMany = Morvid.AppLoad_WaitRequest(4)
+            return Morvid.AppLoad_WaitRequest(3)
         end))");
-    EXPECT_EQ(RunLua("return appload.counts, appload.early, appload.tooMany"), "{1, 0, 0, 2}, {true, false}, false");
+    EXPECT_EQ(RunLua("return appload.counts, appload.early, appload.tooMany"), "{1, 0, 0, 2, 3}, {true, false}, false");
+    // A number is taken as its text, and a load that fails is collected like any other.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Asset Error : Commit null 7"));
     EXPECT_TRUE(AssetBundleManager::GetAsset("test/a"));
 
     EXPECT_EQ(RunLua(R"(Morvid.AppLoad_SetTicker(5)
