@@ -33,5 +33,12 @@ TEST_F(AssetBundleUriTest, TheSharedUpdateFolderCountsOnlyWhenSwitchedOn) {
     EXPECT_EQ(AssetBundleUri::Current().m_dir_cfg, data / "cfg/");
 }
 
+// A walk up the ancestors that did not stop at the empty one would never end.
+TEST_F(AssetBundleUriTest, MakingAFolderStopsAtAnEmptyParent) {
+    EXPECT_TRUE(AssetBundleUri::VerifyDir(""));
+    for (const char* file : {"", "name-without-folder"})
+        EXPECT_TRUE(AssetBundleUri::VerifyFileDir(file)) << file;
+}
+
 } // namespace
 } // namespace peldram
