@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "core/Files.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -94,6 +95,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
         throw UsageError("--frames takes a number from 0 up");
     host.seed = seed.value_or(host.headless ? 1 : std::random_device()());
     host.dataFolder = std::filesystem::absolute(host.dataFolder.empty() ? DefaultDataFolder() : host.dataFolder);
+    // A folder that was named and holds no archive is the asker's mistake; a missing one beside the program is the
+    // build's, and the host says so.
+    if (!host.appFolder.empty() && !FileExists(host.appFolder + "/base.apk"))
+        throw UsageError(Format("--app {0} holds no base.apk", host.appFolder));
     host.appFolder = std::filesystem::absolute(host.appFolder.empty() ? ProgramFolder() : host.appFolder);
     return result;
 }

@@ -58,9 +58,11 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--size", "0x5"},
                                  {"--set", "novalue"},
                                  {"--frames", "many"},
-                                 {"--input", data / "missing"}})
+                                 {"--input", data / "missing"},
+                                 {"--app", data.Path()}})
         expectRefusal(Run(bad), bad[0]);
     expectRefusal(Run({"--input", data.Write("input", "# fine\n3 hop 1 2")}), "line 2");
+    expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
 }
 
