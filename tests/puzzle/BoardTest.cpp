@@ -644,6 +644,15 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     EXPECT_EQ(Colors().size(), 6u);
 }
 
+TEST_F(CreatorTest, TheFirstSaveMakesTheFolder) {
+    const std::filesystem::path elsewhere = data / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::current_path(elsewhere);
+    Run("WordCreator.LoadLevelDraw(1)");
+    EXPECT_EQ(WordData::Json::Deserialize(ReadFile((elsewhere / "word-package/mine_package.json").string())),
+              Package().levels);
+}
+
 class MenuTest : public PuzzleScreenTest {
 protected:
     MenuTest() : PuzzleScreenTest("addons/lanterns/WordLINE") {}
