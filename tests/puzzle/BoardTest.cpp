@@ -489,6 +489,14 @@ TEST_F(BoardTest, TheFinishedCrosswordBecomesAThumbnail) {
     EXPECT_NEAR(drawn.y + drawn.height / 2, ScreenPointOf(At("Area")).y + 200, 20);
 }
 
+TEST_F(BoardTest, AThumbnailMadeAsTheLastDropSolvesTwoWordsShowsBothAlike) {
+    Load(MakeLevel("0,0,H,cat|0,2,V,tab", "112/..2/..2"));
+    Run("function react() react = nil WordPuzzle.CenteringFitBlock() end");
+    ASSERT_TRUE(player.ClearLevel());
+    RunSeconds(1.5f);
+    EXPECT_EQ(OnTile("png/ANAG-BLUE"), "catab");
+}
+
 TEST_F(BoardTest, RandomPlayKeepsPicturesAndRulesInAgreement) {
     std::mt19937 source(9);
     const RandomIndex random = DrawFrom(source);

@@ -35,14 +35,19 @@ void Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
     if (!answerlist.empty())
         WordSound::Play(WordSound::CORRECT);
     DisableChinese();
-    for (int index = 0; const CrossKeyword& keyword : answerlist) {
-        if (!ClearLevel(CheckingAnswerBoard(keyword, true)))
+    // Every word starts to play before the scripts can hear of a clear, so that what a handler does to the board, such
+    // as the thumbnail, comes after all of them.
+    std::vector<float> answerTimes;
+    for (const CrossKeyword& keyword : answerlist)
+        answerTimes.push_back(CheckingAnswerBoard(keyword, true));
+    for (std::size_t index = 0; index < answerlist.size(); ++index) {
+        const CrossKeyword& keyword = answerlist[index];
+        if (!ClearLevel(answerTimes[index]))
             return;
         ShowMeaning(keyword, index);
-        ShowCompliment(keyword, index);
+        ShowCompliment(keyword, static_cast<int>(index));
         if (mIsInitTutorial && fingerTuto->Keyword() == keyword.Word())
             EndTutorial();
-        ++index;
     }
 }
 
