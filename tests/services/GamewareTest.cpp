@@ -126,6 +126,12 @@ TEST_F(Gameware, CacheFilesReadBackUnderTheirFlags) {
     EXPECT_THROW(qz_gameware::WriteFile("no folder/file", "x"), std::system_error);
     EXPECT_THROW(qz_gameware::WriteFile("../outside", "x"), std::invalid_argument);
     EXPECT_FALSE(qz_gameware::EnsureExistsPath(data / "copy/below a file"));
+
+    // Without a key nothing can be enciphered, but an empty text needs no cipher.
+    qz_gameware::Current().szKey.clear();
+    qz_gameware::WriteFile("cache", "", false, true);
+    EXPECT_EQ(qz_gameware::ReadFile("cache", false, true), "");
+    EXPECT_THROW(qz_gameware::WriteFile("cache", "x", false, true), std::invalid_argument);
 }
 
 TEST_F(Gameware, TheLastThreeAccountsAreRememberedNewestFirst) {

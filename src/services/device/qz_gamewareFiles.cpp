@@ -99,7 +99,8 @@ void qz_gameware::DeleteFile(std::string_view Filename) {
 
 void qz_gameware::WriteFile(std::string_view Filename, std::string_view text, bool compress, bool cipher) {
     std::string data = compress ? Compress(text) : std::string(text);
-    if (cipher)
+    // Empty data has nothing to encipher, so it needs no key either.
+    if (cipher && !data.empty())
         Cipher(data, true);
     WriteAllBytes(Filename, data);
 }
@@ -109,7 +110,7 @@ std::string qz_gameware::ReadFile(std::string_view Filename, bool compress, bool
     if (!FileExists(path))
         return {};
     std::string data = peldram::ReadFile(path);
-    if (cipher)
+    if (cipher && !data.empty())
         Cipher(data, false);
     return BytesToStr(compress ? qz_zlib::Zip::Uncompress(data) : data);
 }
