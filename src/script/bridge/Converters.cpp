@@ -69,7 +69,11 @@ GameObject* GetGameObject(int index) {
 }
 
 Transform* GetTransform(int index) {
-    GameObject* owner = GetGameObject(index);
+    // Methods of the transform itself are the common case, and are spared the walk through its owner.
+    Object* object = Weak::GetObject(index).engine;
+    if (object && &object->GetType() == &Transform::StaticType())
+        return static_cast<Transform*>(object);
+    GameObject* owner = OwnerOf(object);
     return owner ? &owner->transform() : nullptr;
 }
 
