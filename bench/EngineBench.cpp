@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "platform/engine/scene/GameObject.h"
+#include "services/console/TcpClient.h"
 #include "support/TestHost.h"
 
 namespace peldram {
@@ -14,6 +15,10 @@ void IdleFrame(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         GameObject::Create("idle")->AddComponent<IdleComponent>();
     host.RunFrames(5);
+    // The console client's one try ends in whichever frame its thread reports back, and the failure's text is copied
+    // then: work of the start, not of an idle frame.
+    for (int frame = 0; frame < 1'000'000 && TcpClient::instance && TcpClient::instance->IsConnecting(); ++frame)
+        host.RunFrames();
 
     const AllocationCounter allocations(state);
     for (auto _ : state)
