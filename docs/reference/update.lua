@@ -32,7 +32,7 @@ function r4aux.SetAsyncTaskError(text) end
 ---@return string[]
 function r4aux.GetFileList(folder) end
 
----A file's text, without a byte-order mark.
+---A file's text as UTF-8, without a byte-order mark. A mark for UTF-16 selects that encoding.
 ---@param file string
 ---@return string?
 function r4aux.ReadFile(file) end

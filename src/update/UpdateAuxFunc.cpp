@@ -4,7 +4,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Md5.h"
-#include "core/UTF8.h"
+#include "core/TextFile.h"
 #include "core/settings/JsonHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
@@ -92,7 +92,8 @@ int CopyFile(lua_State*) {
 
 int ReadText(lua_State*) {
     const auto path = TextAt(1);
-    return path ? Quietly([&path] { return Put(WithoutByteOrderMark(ReadFile(*path))); }) : 0;
+    // An editor may have saved a file that is meant to be read, such as a manifest, with a mark for UTF-16.
+    return path ? Quietly([&path] { return Put(DecodeTextFile(ReadFile(*path))); }) : 0;
 }
 
 int DeleteFile(lua_State*) {

@@ -132,6 +132,7 @@ TEST_F(RunnerTest, TheHostFunctionsAnswerAndNeverRaise) {
     data.Write("vers/a", "\xEF\xBB\xBFtext");
     data.Write("vers/empty", "");
     data.Write("vers/sub/file", "");
+    data.Write("update/wide", std::string("\xFF\xFEw\0i\0d\0e\0", 10));
     Evaluate("setmetatable(_G, {__index = r4aux}) a, b = versDir .. 'a', versDir .. 'b'");
 
     const struct {
@@ -144,7 +145,8 @@ TEST_F(RunnerTest, TheHostFunctionsAnswerAndNeverRaise) {
         {"#GetFileList(versDir), #GetFileList(b), #GetFileList()", "2\t0\t0"},
         {"GetFileList(versDir .. 'sub')[1]", data / "vers/sub/file"},
         {"GetFileMD5(versDir .. 'empty'), GetFileMD5(b)", "d41d8cd98f00b204e9800998ecf8427e\tnil"},
-        {"ReadFile(a), select('#', ReadFile(b)), select('#', ReadFile(versDir))", "text\t0\t0"},
+        {"ReadFile(a), ReadFile(updateDir .. 'wide'), select('#', ReadFile(b)), select('#', ReadFile(versDir))",
+         "text\twide\t0\t0"},
         {"CopyFile(a, a), MoveFile(a, a), CopyFile(b, a), ReadFile(a)", "true\ttrue\tfalse\ttext"},
         {"MoveFile(b, a), ReadFile(a)", "false\ttext", "moveFile failed, "},
         {"MoveFile(a, versDir .. 'sub'), ReadFile(a)", "false\ttext", "moveFile failed, "},
