@@ -54,7 +54,7 @@ function WordPuzzle.GetIsTutoLevel(package, level) end
 ---@param level integer
 function WordPuzzle.StartTuto(level) end
 
----Lights a word and shows its meaning; 0 when the level has no hints.
+---Lights the first unsolved word that lies whole on the board, and shows its meaning; 0 when no word lit up.
 ---@return 0|1
 function WordPuzzle.ClickUseHint() end
 

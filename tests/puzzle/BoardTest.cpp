@@ -372,6 +372,12 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     player.Play(*NextMove(Board()));
     EXPECT_EQ(Glowing(), "");
 
+    // Two of the three letters are dealt, so no word is whole: the hint shows nothing and says so.
+    Load(MakeLevel("0,0,H,cat", "123", 2));
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
+    RunSeconds(3);
+    EXPECT_EQ(Glowing(), "");
+
     level.answerdic.clear();
     Load(level);
     EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
