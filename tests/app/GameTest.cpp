@@ -133,6 +133,11 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     player.Tap("Play/Hint");
     EXPECT_TRUE(Player::Find("Play/BGcolor"));
     EXPECT_EQ(TextOf("Play/Gold"), "25");
+    // Until a piece moves, the same word would light again: that costs nothing, and asks for no gold.
+    player.Tap("Play/Hint");
+    EXPECT_FALSE(Player::Find("Gold/Watch"));
+    EXPECT_EQ(TextOf("Play/Gold"), "25");
+    player.board.Play(NextMove(*Anagram::main->Board()).value());
     Go("Play/Hint", "Gold");
 
     AdNetwork& ads = Activity::Current().ads;

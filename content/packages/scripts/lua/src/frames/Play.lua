@@ -11,18 +11,24 @@ local function Deal(self)
     game.levels.Select(level.chapter)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
     WordPuzzle.LoadLevel(level.index, isTutorial)
-    self.isPlaying = true
+    self.isPlaying, self.hintedLayout = true, nil
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
 end
 
+-- The board lights the first word that lies whole on it, so until a piece moves a hint would light the same word again:
+-- that is free. A hint that lights nothing costs nothing either.
 local function BuyHint(self)
     if not self.isPlaying then
         return
     end
-    if game.save.data.gold < gold.HintPrice() then
+    local layout = game.board.Layout(self.board)
+    if layout == self.hintedLayout then
+        WordPuzzle.ClickUseHint()
+    elseif game.save.data.gold < gold.HintPrice() then
         screens.ShowDialog("Gold")
     elseif WordPuzzle.ClickUseHint() == 1 then
         gold.Add(-gold.HintPrice())
+        self.hintedLayout = layout
     end
 end
 

@@ -29,6 +29,20 @@ function HiddenSides(board)
     }
 end
 
+-- A text that changes whenever a piece is dealt, dropped or joined, but not when the board is scrolled or zoomed.
+function Layout(board)
+    local parts = {}
+    local pieces = board:GO_Find("Area/Clip/Board/Pieces")
+    for p = 0, pieces.GO_childCount - 1 do
+        local piece = pieces:GO_GetChild(p)
+        if piece.GO_active then
+            local x, y = piece:GO_GetPosition()
+            parts[#parts + 1] = string.format("%d@%.0f,%.0f", piece.GO_childCount, x, y)
+        end
+    end
+    return table.concat(parts, " ")
+end
+
 -- Returns the picture's path. The board centres by whole cells, so the picture is aimed at the letters themselves.
 function TakePicture(board)
     local photo, path = board:GO_Find("Area/Clip/Photo"), Morvid.CONST.dataPath .. "CACHE/cleared.jpg"
