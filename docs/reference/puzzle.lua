@@ -87,7 +87,7 @@ function WordCreator.LoadLevelDraw(level) end
 ---@param level integer
 function WordCreator.LoadRandomDraw(level) end
 
----Cuts the painted board into pieces and saves the level.
+---Cuts the painted board into pieces and saves the level; a letter without a colour stops it with PELDRAM_CREATELEVEL_FAILED.
 ---@param level integer
 function WordCreator.ClickCutup(level) end
 

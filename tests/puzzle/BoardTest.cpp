@@ -577,6 +577,13 @@ protected:
             PressKey(Key(key));
     }
 
+    void PaintAll(int color) {
+        ChooseColor(color);
+        for (int word = 0; word < std::ssize(WordCreatorScene::main->Words()); ++word)
+            for (int order = 0; order < std::ssize(WordCreatorScene::main->Words()[word]->Widgets()); ++order)
+                Type(word, order, "a");
+    }
+
     static std::vector<int> Colors() {
         std::vector<int> colors;
         for (const auto& word : WordCreatorScene::main->Words())
@@ -643,6 +650,14 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
                   {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
                   {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
                   {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
+    // A letter in no piece could never be played.
+    ChooseColor(1);
+    Type(0, 0, "a");
+    Run("WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_FAILED'");
+    EXPECT_EQ(SavedFile(), file);
+
+    PaintAll(1);
     for (int n = 1; n <= 4; ++n) {
         const FailNthWrite failure(n);
         EXPECT_NE(ErrorOf("WordCreator.ClickCutup(1)"), "");

@@ -295,21 +295,32 @@ TEST(LayoutSearch, FindsTheFirstLayoutOrNone) {
 }
 
 TEST(PaintedBoard, CutsOnePiecePerColourFromItsOwnCorner) {
-    const LEVEL level = MakeLevel("2,3,H,cat|2,5,V,tab", "//...772/.....0/.....2");
+    const LEVEL level = MakeLevel("2,3,H,cat|2,5,V,tab", "//...772/.....2/.....2");
     EXPECT_EQ(std::pair(level.width, level.height), std::pair(3, 3));
-    EXPECT_EQ(level.level, (WordData::CellLists{{2, 8}, {0, 1}}));
-    EXPECT_THAT(level.letterinfo, ElementsAre("tb", "ca"));
+    EXPECT_EQ(level.level, (WordData::CellLists{{2, 5, 8}, {0, 1}}));
+    EXPECT_THAT(level.letterinfo, ElementsAre("tab", "ca"));
     EXPECT_EQ(level.answerinfo, "0,0,H,cat|0,2,V,tab");
     EXPECT_EQ(level.answerdic, (WordData::CellLists{{0, 1, 2}, {2, 5, 8}}));
 }
 
-TEST(PaintedBoard, MakesNoLevelWithoutCellsOrWithTooMany) {
-    const auto cut = [](const char* answerinfo) {
-        return PaintedBoard(ParseAnswerLayout(answerinfo)).Cut([](int) { return 0; });
+TEST(PaintedBoard, MakesNoLevelWithoutCellsWithTooManyOrWithALetterInNoPiece) {
+    // Paints the first word's first letter with one colour and the rest with another.
+    const auto cut = [](const char* answerinfo, int first, int rest) {
+        const std::vector<CrossKeyword> words = ParseAnswerLayout(answerinfo);
+        PaintedBoard board(words);
+        for (const CrossKeyword& word : words)
+            for (int i = 0; i < word.Length(); ++i)
+                board.Paint(word.Cell(i), rest);
+        if (!words.empty())
+            board.Paint(words[0].Cell(0), first);
+        return board.Cut([](int) { return 0; });
     };
-    EXPECT_FALSE(cut(""));
-    EXPECT_FALSE(cut("0,0,H,at|15,15,H,at"));
-    EXPECT_EQ(cut("0,0,H,at|15,14,H,at").value().blockcount, 0);
+    EXPECT_FALSE(cut("", 1, 1));
+    EXPECT_FALSE(cut("0,0,H,at|15,15,H,at", 1, 2));
+    EXPECT_EQ(cut("0,0,H,at|15,14,H,at", 1, 2).value().blockcount, 2);
+    for (const int unpainted : {0, 21})
+        EXPECT_FALSE(cut("0,0,H,at|15,14,H,at", unpainted, 2)) << unpainted;
+    EXPECT_FALSE(cut("0,0,H,at", 0, 0)) << "nothing painted";
 }
 
 } // namespace
