@@ -234,6 +234,11 @@ TEST_F(GameTest, TheListOpensAtTheNextLevelAndScrollsToBothEnds) {
         RunSeconds(2);
         EXPECT_TRUE(CardOf(end)) << end;
     }
+    for (const auto& [notches, shown] : {std::pair(-2.f, false), {2.f, true}}) {
+        player.hand.Wheel({180, 320}, notches);
+        RunSeconds(2);
+        EXPECT_EQ(static_cast<bool>(CardOf(1)), shown) << "after turning the wheel by " << notches;
+    }
     player.Tap(*CardOf(3));
     EXPECT_EQ(TextOf("Play/Title"), "Level 3");
 }
