@@ -60,6 +60,9 @@ void InputScript::AddLine(std::string_view line) {
     if (line.empty() || line.starts_with('#'))
         return;
     const auto frame = TakeNumber<std::int64_t>(line);
+    // Frames count from 1, so an earlier one would never come.
+    if (frame < 1)
+        throw std::runtime_error(Format("frame {0} never comes; the first is 1", frame));
     const std::string_view name = TakeWord(line);
     const auto kind = std::ranges::find(kKinds, name, &std::pair<std::string_view, Kind>::first);
     if (kind == std::end(kKinds))

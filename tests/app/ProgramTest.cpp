@@ -62,6 +62,7 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--app", data.Path()}})
         expectRefusal(Run(bad), bad[0]);
     expectRefusal(Run({"--input", data.Write("input", "# fine\n3 hop 1 2")}), "line 2");
+    expectRefusal(Run({"--input", data.Write("input", "1 wheel 1\n0 wheel 1")}), "line 2: frame 0 never comes");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
 }
