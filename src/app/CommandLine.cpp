@@ -67,7 +67,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     };
     option("--mode", "MODE", mode,
            "develop (the default) plays at once, updater looks for updates first, browse idles");
-    option("--data", "DIR", host.dataFolder, "Where saves and downloads go (default: ~/.local/share/peldram)");
+    option("--data", "DIR", host.dataFolder,
+           "Where saves and downloads go (default: $XDG_DATA_HOME/peldram, or ~/.local/share/peldram)");
     option("--app", "DIR", host.appFolder, "The folder that holds base.apk (default: beside the program)");
     option("--set", "NAME=VALUE", settings, "Override a build setting; see content/build-settings.conf");
     app.add_flag("--headless", host.headless, "No display or sound, 1/60 s a frame; exit status 1 after an error");
