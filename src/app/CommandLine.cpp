@@ -95,6 +95,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     if (result.frames && *result.frames < 0)
         throw UsageError("--frames takes a number from 0 up");
     host.seed = seed.value_or(host.headless ? 1 : std::random_device()());
+    // The game works in its data folder, so the files that the options name are found from where it was started.
+    for (std::string* path : {&result.screenshot, &result.input})
+        *path = path->empty() ? "" : std::filesystem::absolute(*path).string();
     host.dataFolder = std::filesystem::absolute(host.dataFolder.empty() ? DefaultDataFolder() : host.dataFolder);
     // A folder that was named and holds no archive is the asker's mistake; a missing one beside the program is the
     // build's, and the host says so.

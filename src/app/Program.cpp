@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/InputScript.h"
+#include "app/OverrideFolder.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "platform/desktop/Desktop.h"
@@ -34,6 +35,7 @@ void PrepareDataFolder(const std::string& folder) {
     try {
         CreateDirectories(folder);
         const FileReplacement probe(folder + "/write-test");
+        EnterOverrideFolder(folder);
     } catch (const std::system_error& e) {
         throw UsageError(Format("the data folder {0} cannot be written ({1}); name another with --data", folder,
                                 e.code().message()));

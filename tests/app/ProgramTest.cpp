@@ -67,6 +67,17 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
 }
 
+// It works in the folder where the creator's saves are read from, which must not change what the options name.
+TEST_F(ProgramTest, NamesFilesFromTheFolderItIsStartedIn) {
+    const TempDir start;
+    start.Write("input", "1 key-down Escape");
+    Process game({"sh", "-c", "cd \"$0\" && exec \"$@\"", start.Path(), BuildPath("peldram"), "--headless", "--data",
+                  "data", "--mode", "browse", "--frames", "2", "--input", "input", "--screenshot", "shot.png"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(FileExists(start / "shot.png"));
+    EXPECT_TRUE(DirectoryExists(start / "data/res"));
+}
+
 TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
     for (const char* mode : {"develop", "updater"}) {
         const auto play = [&] {
