@@ -42,6 +42,20 @@ void PrepareDataFolder(const std::string& folder) {
     }
 }
 
+// Better refused before the game than found out after it.
+void CheckOutput(std::string_view option, const std::string& path) {
+    if (path.empty())
+        return;
+    try {
+        if (DirectoryExists(path))
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+        CreateDirectories(ParentDirectory(path));
+        const FileReplacement probe(path);
+    } catch (const std::system_error& e) {
+        throw UsageError(Format("{0} {1} cannot be written ({2})", option, path, e.code().message()));
+    }
+}
+
 InputScript ReadInput(const std::string& path) {
     try {
         return path.empty() ? InputScript() : InputScript(ReadFile(path));
@@ -68,6 +82,7 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
 
 int RunProgram(const CommandLine& commandLine) {
     const InputScript input = ReadInput(commandLine.input);
+    CheckOutput("--screenshot", commandLine.screenshot);
     PrepareDataFolder(commandLine.host.dataFolder);
     CatchSignals();
 

@@ -65,6 +65,10 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
     expectRefusal(Run({"--input", data.Write("input", "1 wheel 1\n0 wheel 1")}), "line 2: frame 0 never comes");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
+    for (const std::string& unwritable : {data / "file/below.png", data.Path(), std::string("/proc/shot.png")}) {
+        expectRefusal(Run({"--screenshot", unwritable}), "--screenshot");
+        EXPECT_FALSE(FileExists(data / "res")) << "nothing started";
+    }
 }
 
 // It works in the folder where the creator's saves are read from, which must not change what the options name.
