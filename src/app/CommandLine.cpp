@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/LogFile.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -78,6 +79,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     option("--screenshot", "FILE", result.screenshot, "Write the last frame as PNG, or as JPEG for a .jpg");
     option("--input", "FILE", result.input, "Play pointer and key events from a file");
     app.add_flag("--log", result.log, "Copy every log line to standard error, not only the errors");
+    app.footer(
+        Format("Every log line is also kept in {0} in the data folder, and the older ones in {0}.1.", LogFile::kName));
 
     try {
         app.parse(argc, argv);

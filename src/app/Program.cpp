@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/InputScript.h"
+#include "app/LogFile.h"
 #include "app/OverrideFolder.h"
 #include "core/Files.h"
 #include "core/Log.h"
@@ -86,8 +87,15 @@ int RunProgram(const CommandLine& commandLine) {
     PrepareDataFolder(commandLine.host.dataFolder);
     CatchSignals();
 
+    // Before the router, which calls it until it ends.
+    LogFile file(commandLine.host.dataFolder + "/" + LogFile::kName);
     LogRouter log;
-    log.SetMirror(commandLine.log ? LOG_TYPE::Note : LOG_TYPE::Error, PrintLine);
+    const LOG_TYPE printed = commandLine.log ? LOG_TYPE::Note : LOG_TYPE::Error;
+    log.SetMirror(LOG_TYPE::Note, [&](LOG_TYPE level, std::string_view line) {
+        if (level >= printed)
+            PrintLine(level, line);
+        file.Write(level, line);
+    });
     Play(commandLine, input);
     return commandLine.host.headless && log.ErrorCount() > 0 ? 1 : 0;
 }

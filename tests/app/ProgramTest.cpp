@@ -36,6 +36,9 @@ TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
     Process failing = Run({"--mode", "browse", "--frames", "10"});
     EXPECT_EQ(failing.Wait(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr("error: The preferences"));
+    // A launcher shows nobody the errors, so the file in the data folder keeps them, and every other line.
+    EXPECT_THAT(ReadFile(data / "peldram.log"),
+                MatchesRegex("(.*\n)?[-0-9]+ [:0-9]+ GameApp Awake\n(.*\n)*[-0-9]+ [:0-9]+ error: The preferences.*"));
 }
 
 TEST_F(ProgramTest, SignalsQuitInOrder) {
