@@ -1,5 +1,6 @@
 // The sample game, played through its screens.
 
+#include "app/OverrideFolder.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/ScopeExit.h"
@@ -318,26 +319,70 @@ TEST_F(GameTest, BothLanguagesHaveTheSameTexts) {
               "{}");
 }
 
-TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
-    const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
-    CreateDirectories(data / "res");
-    std::filesystem::current_path(data / "res");
-    const auto pressOver = [&](int word, int order, Key key) {
-        player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
+class CreatorScreenTest : public GameTest {
+protected:
+    // As the program does, wherever the test runs.
+    CreatorScreenTest() { EnterOverrideFolder(data.Path()); }
+    ~CreatorScreenTest() override { std::filesystem::current_path(mStartFolder); }
+
+    static Handle<CrossLetterWidget> LetterOf(int word, int order) {
+        return WordCreatorScene::main->Words()[word]->Widgets()[order];
+    }
+
+    // Of that letter's colour, counting a crossing once.
+    static std::size_t CellsInPieceOf(int word, int order) {
+        std::set<std::pair<int, int>> cells;
+        for (const auto& each : WordCreatorScene::main->Words())
+            for (const auto& letter : each->Widgets())
+                if (letter->GetIsColorIndex() == LetterOf(word, order)->GetIsColorIndex())
+                    cells.emplace(letter->point.x, letter->point.y);
+        return cells.size();
+    }
+
+    void PressOver(int word, int order, Key key) {
+        player.hand.MouseMove(ScreenPointOf(LetterOf(word, order)->gameObject()));
         player.hand.PressKey(key);
-    };
-    player.Start();
-    Go("Home/Create", "Creator");
-    for (const auto& [button, title] :
-         {std::pair("Creator/Previous", "Novice 18"), {"Creator/Following", "Rookie 1"}}) {
-        player.Tap(button);
-        EXPECT_EQ(TextOf("Creator/Title"), title);
+    }
+
+    void StepAwayAndBack() {
+        for (const auto& [button, title] :
+             {std::pair("Creator/Previous", "Novice 18"), {"Creator/Following", "Rookie 1"}}) {
+            player.Tap(button);
+            EXPECT_EQ(TextOf("Creator/Title"), title);
+        }
     }
 
     // The K of LUCK becomes a piece of its own.
-    player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
-    pressOver(1, 3, *KeyFromName("a"));
-    player.Tap("Creator/CheckWidget-4");
+    void PaintTheK() {
+        player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
+        PressOver(1, 3, *KeyFromName("a"));
+        player.Tap("Creator/CheckWidget-4");
+    }
+
+private:
+    std::filesystem::path mStartFolder = std::filesystem::current_path();
+};
+
+// The data folder is new, so no earlier run has made its res/.
+TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    ASSERT_GT(CellsInPieceOf(1, 3), 1);
+    PaintTheK();
+    player.Tap("Creator/Save");
+    EXPECT_THAT(TextOf("Creator/Header/Help"), testing::StartsWith("Saved"));
+    EXPECT_TRUE(FileExists(data / "res/word-package/rookie_package.json"));
+
+    StepAwayAndBack();
+    EXPECT_EQ(CellsInPieceOf(1, 3), 1);
+    EXPECT_EQ(WordCreatorScene::main->GetIsKeepCount(), 4);
+}
+
+TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    StepAwayAndBack();
+    PaintTheK();
     Go("Creator/Try", "Play");
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
     player.ClearLevel();
