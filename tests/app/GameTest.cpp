@@ -199,6 +199,15 @@ TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     EXPECT_TRUE(RunUntil(IsMusicHeard));
 }
 
+TEST_F(GameTest, AFirstStartSpeaksTheSystemLanguageAndLaterOnesThatOfTheSave) {
+    options.settings["language"] = "zh_CN";
+    player.Start();
+    EXPECT_EQ(TextOf("Home/Play/Caption"), "开始");
+    player.WriteSave(0, 0, 1, "en_us");
+    player.Start();
+    EXPECT_EQ(TextOf("Home/Play/Caption"), "Play");
+}
+
 TEST_F(GameTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     player.WriteSave(3, 0);
     const std::string sound = ReadFile(data / "save.dat");
