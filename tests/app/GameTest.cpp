@@ -20,6 +20,7 @@
 #include "support/Picture.h"
 #include "support/Player.h"
 #include "support/Scripts.h"
+#include "support/TestContent.h"
 
 #include <filesystem>
 
@@ -325,6 +326,44 @@ TEST_F(GameTest, BothLanguagesHaveTheSameTexts) {
         end
         return unmatched)"),
               "{}");
+}
+
+// The dialog that docs/scripting.md adds to the game, taken from the page as it stands.
+TEST_F(GameTest, TheDialogOfTheScriptingPageTakesTheTapsBesideItsCard) {
+    const std::string page = ReadFile(SourcePath("docs/scripting.md"));
+    const std::size_t section = page.find("## Adding a dialog");
+    const auto between = [&](std::string_view before, std::string_view after) {
+        const std::size_t start = page.find(before, section) + before.size();
+        return page.substr(start, page.find(after, start) - start);
+    };
+    TestContent content;
+    content.Add("packages/screens/frames/Gift.prefab", between("```jsonc\n", "```"));
+    content.Add("packages/scripts/lua/src/frames/Gift.lua", between("```lua\n", "```"));
+    const std::string modules = ReadFile(SourcePath("content/packages/scripts/lua/src/module.json"));
+    content.Add("packages/scripts/lua/src/module.json",
+                modules.substr(0, modules.rfind('}')) + "," + between("Then add `", "`") + "}");
+    for (const char* zone : {"en_us", "zh_cn"}) {
+        const std::string texts = Format("packages/tables/l10n-stable/{0}/text/ui.txt", zone);
+        content.Add(texts, ReadFile(SourcePath("content/" + texts)) + "take\tTake {0} gold\n");
+    }
+    options.appFolder = content.PackOverSample();
+    player.Start();
+
+    for (const bool take : {false, true}) {
+        RunLua("game.screens.ShowDialog('Gift', 25)");
+        player.Await("Gift");
+        if (take) {
+            player.Tap("Gift/Take");
+        } else {
+            TakePicture("game-gift-dialog");
+            const Vector2 behind = ScreenPointOf(*Player::Find("Home/Play"));
+            EXPECT_EQ(UICamera::Raycast(behind).object, Player::Find("Gift/Veil"));
+            player.hand.Tap(behind);
+        }
+        RunSeconds(0.5f);
+        EXPECT_FALSE(Player::Find("Gift") || Player::Find("Play"));
+        EXPECT_EQ(TextOf("Home/Gold"), take ? "225" : "200");
+    }
 }
 
 TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
