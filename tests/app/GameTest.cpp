@@ -89,7 +89,7 @@ protected:
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevelTest, IsClearedByDragging) {
-    player.WriteSave(0, 0, GetParam());
+    player.WriteSave({"ROOKIE", 1}, GetParam());
     player.Start();
     player.Tap("Home/Play");
     const int count = std::stoi(RunLua("return #game.levels.all"));
@@ -128,7 +128,7 @@ TEST_F(GameTest, TheFirstLevelTeachesAndPaysOnlyOnce) {
 }
 
 TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
-    player.WriteSave(1, 0, 1, "en_us", 75);
+    player.WriteSave({"ROOKIE", 2}, 1, "en_us", 75);
     player.Start();
     Go("Home/Play", "Play");
     player.Tap("Play/Hint");
@@ -158,7 +158,7 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
 }
 
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
-    player.WriteSave(12, 2);
+    player.WriteSave({"NOVICE", 3});
     player.Start();
     Go("Home/Play", "Play");
     player.board.WaitUntilStill();
@@ -204,16 +204,16 @@ TEST_F(GameTest, AFirstStartSpeaksTheSystemLanguageAndLaterOnesThatOfTheSave) {
     options.settings["language"] = "zh_CN";
     player.Start();
     EXPECT_EQ(TextOf("Home/Play/Caption"), "开始");
-    player.WriteSave(0, 0, 1, "en_us");
+    player.WriteSave({"ROOKIE", 1});
     player.Start();
     EXPECT_EQ(TextOf("Home/Play/Caption"), "Play");
 }
 
 TEST_F(GameTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
-    player.WriteSave(3, 0);
+    player.WriteSave({"ROOKIE", 4});
     const std::string sound = ReadFile(data / "save.dat");
     EXPECT_EQ(sound.find("ROOKIE"), sound.npos);
-    player.WriteSave(3, 0, 7);
+    player.WriteSave({"ROOKIE", 4}, 7);
     const std::string implausible = ReadFile(data / "save.dat");
 
     int number = 0;
@@ -229,16 +229,16 @@ TEST_F(GameTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
 }
 
 TEST_F(GameTest, TheListOpensAtTheNextLevelAndScrollsToBothEnds) {
-    for (const int novice : {18, 17, 8}) {
-        player.WriteSave(12, novice);
+    for (const Player::Level next : {Player::Level{}, {"NOVICE", 18}, {"NOVICE", 9}}) {
+        player.WriteSave(next);
         player.Start();
         Go("Home/Levels", "Levels");
-        EXPECT_TRUE(CardOf(novice == 18 ? 1 : 13 + novice)) << novice;
+        EXPECT_TRUE(CardOf(next.package.empty() ? 1 : Player::NumberOf(next))) << next.package << " " << next.index;
     }
-    player.Tap(*CardOf(22));
+    player.Tap(*CardOf(Player::NumberOf({"NOVICE", 10})));
     EXPECT_FALSE(Player::Find("Play"));
 
-    for (const auto& [direction, end] : {std::pair(-1, 30), {1, 1}}) {
+    for (const auto& [direction, end] : {std::pair(-1, Player::CountLevels()), {1, 1}}) {
         for (int swipe = 0; swipe < 6; ++swipe)
             player.hand.Drag({180, 280 + direction * 200}, {180, 280 - direction * 200});
         RunSeconds(2);
@@ -267,7 +267,7 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
 
 TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
     SetSize(1280, 720);
-    player.WriteSave(12, 10);
+    player.WriteSave({"NOVICE", 11});
     player.Start();
     Go("Home/Play", "Play");
     for (const auto& [width, height] : {std::pair(360, 780), {768, 1024}, {900, 400}, {360, 640}}) {
@@ -283,7 +283,7 @@ TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
 
 TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
     for (const char* language : {"en_us", "zh_cn"}) {
-        player.WriteSave(1, 0, 1, language, 99999);
+        player.WriteSave({"ROOKIE", 2}, 1, language, 99999);
         player.Start();
         const auto look = [&](std::string_view frame) {
             player.Await(frame);
@@ -377,7 +377,8 @@ TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     player.Start();
     Go("Home/Create", "Creator");
     for (const auto& [button, title] :
-         {std::pair("Creator/Previous", "Novice 18"), {"Creator/Following", "Rookie 1"}}) {
+         {std::pair("Creator/Previous", Format("Novice {0}", Player::CountLevels("NOVICE"))),
+          {"Creator/Following", "Rookie 1"}}) {
         player.Tap(button);
         EXPECT_EQ(TextOf("Creator/Title"), title);
     }
