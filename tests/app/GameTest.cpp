@@ -180,6 +180,18 @@ TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     EXPECT_EQ(TextOf("Play/Tip"), "");
 }
 
+TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
+    player.Start();
+    // The logo's tiles pop in, so this stops the screen's Open halfway.
+    RunLua("game.widgets.Pop = function() error('a slip') end; game.screens.Show('Home')");
+    RunSeconds(0.2f);
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::AllOf(testing::HasSubstr("a slip"), testing::HasSubstr("stack traceback")));
+    EXPECT_EQ(TextOf("Home/Play/Caption") + ", " + TextOf("Home/Level"), "Play, Level 1");
+    Go("Home/Levels", "Levels");
+}
+
 TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     player.Start();
     EXPECT_TRUE(RunUntil(IsMusicHeard));
