@@ -247,6 +247,13 @@ TEST_F(GameTest, TheListOpensAtTheNextLevelAndScrollsToBothEnds) {
         Go("Home/Levels", "Levels");
         EXPECT_TRUE(CardOf(next.package.empty() ? 1 : Player::NumberOf(next))) << next.package << " " << next.index;
     }
+    // Only the levels that open grow under the pointer.
+    for (const auto& [level, grows] : {std::pair(Player::Level{"NOVICE", 10}, false), {{"NOVICE", 9}, true}}) {
+        const Handle card = CardOf(Player::NumberOf(level));
+        player.hand.MouseMove(ScreenPointOf(*card));
+        RunSeconds(0.5f);
+        EXPECT_EQ(card->transform().LocalScale().x > 1, grows) << level.index;
+    }
     player.Tap(*CardOf(Player::NumberOf({"NOVICE", 10})));
     EXPECT_FALSE(Player::Find("Play"));
 
