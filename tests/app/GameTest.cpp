@@ -9,6 +9,7 @@
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/toolkit/UITools.h"
 #include "platform/toolkit/controls/UIButton.h"
+#include "platform/toolkit/images/UISprite.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "platform/toolkit/text/UILabel.h"
 #include "puzzle/board/Anagram.h"
@@ -196,10 +197,14 @@ TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     player.Start();
     EXPECT_TRUE(RunUntil(IsMusicHeard));
     Go("Home/Settings", "Settings");
+    const auto soundIcon = [] { return Player::Find("Settings/Sound/Icon")->GetComponent<UISprite>()->SpriteName(); };
+    EXPECT_EQ(soundIcon(), "sound");
     for (const char* choice : {"SoundSwitch", "MusicSwitch", "Hard", "Chinese"})
         player.Tap(Format("Settings/{0}", choice));
     EXPECT_EQ(TextOf("Settings/Title") + TextOf("Home/Play/Caption"), "设置开始");
     EXPECT_FALSE(IsMusicHeard());
+    EXPECT_EQ(soundIcon(), "sound_off");
+    TakePicture("game-settings-sound-off");
 
     player.Start();
     EXPECT_EQ(TextOf("Home/Play/Caption"), "开始");
