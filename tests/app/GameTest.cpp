@@ -143,19 +143,22 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     Go("Play/Hint", "Gold");
 
     AdNetwork& ads = Activity::Current().ads;
+    // The stand-in's video is over at once, but the game shows that one played before it pays.
     const auto watch = [&] {
         player.Tap("Gold/Watch");
-        RunSeconds(0.5f);
-        return TextOf("Play/Gold") + ", " + TextOf("Gold/Watch/Caption");
+        RunSeconds(1);
+        const std::string during = Player::Find("Gold/Video") ? TextOf("Play/Gold") + " while a video plays, " : "";
+        RunSeconds(1);
+        return during + TextOf("Play/Gold") + ", " + TextOf("Gold/Watch/Caption");
     };
-    EXPECT_EQ(watch(), "50, Watch a video");
+    EXPECT_EQ(watch(), "25 while a video plays, 50, Watch a video");
     ads.rewardAmount = 0;
     ads.loadFailure = "no fill";
-    EXPECT_EQ(watch(), "50, No video just now");
+    EXPECT_EQ(watch(), "50 while a video plays, 50, No video just now");
     ads.rewardAmount = 1;
     ads.loadFailure.clear();
     EXPECT_EQ(watch(), "50, Watch a video");
-    EXPECT_EQ(watch(), "75, Watch a video");
+    EXPECT_EQ(watch(), "50 while a video plays, 75, Watch a video");
 }
 
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
