@@ -339,6 +339,32 @@ TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
     }
 }
 
+// The height of a line of the label on the screen, in pixels.
+float LineHeightOf(const UILabel& label) {
+    const Vector4 caret = label.CaretArea(0);
+    const Bounds box = UITools::AbsoluteWidgetBounds(label.transform());
+    return (caret.w - caret.y) * (box.max.y - box.min.y) / static_cast<float>(label.Height()) *
+           static_cast<float>(Screen::Height()) / 2;
+}
+
+// In a landscape window the header's help would be a few pixels high; it goes beside the board.
+TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    for (const auto& [width, height] :
+         {std::pair(720, 1280), {1080, 2340}, {768, 1024}, {1280, 720}, {1920, 1080}, {900, 400}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        const auto help = Player::Find("Creator/Help");
+        ASSERT_TRUE(help);
+        EXPECT_GE(LineHeightOf(*help->GetComponent<UILabel>()), 20);
+        const Bounds box = UITools::AbsoluteWidgetBounds(help->transform());
+        const Bounds board = UITools::AbsoluteWidgetBounds(Player::Find("Creator/Surface")->transform());
+        EXPECT_TRUE(box.max.x < board.min.x || box.min.y > board.max.y);
+    }
+}
+
 TEST_F(GameTest, BothLanguagesHaveTheSameTexts) {
     player.Start();
     EXPECT_EQ(RunLua(R"(

@@ -3,6 +3,8 @@
 local levels, screens, text, widgets = game.levels, game.screens, game.text, game.widgets
 
 local NOTICE_SECONDS = 4
+-- Half the board's width, and the width of the help beside it, in the units of the frame.
+local BOARD_HALF, SIDE_HELP = 328, 560
 
 -- They outlast the frame, so that a trial comes back to its level.
 local chapterIndex, index = 1, 1
@@ -84,8 +86,24 @@ function Back()
     screens.LoadScene("main", "Home")
 end
 
+-- A landscape window shrinks the header's help to a few pixels, so where the margin beside the board is wide enough the
+-- help moves there, as large as the margin allows. The side's sticker follows the window's edge.
+local function PlaceHelp(self)
+    local margin = -self.u_side:GO_GetPosition() - BOARD_HALF * self.u_board:GO_GetScale()
+    local scale = math.min(margin / SIDE_HELP, 1.5)
+    local isBeside = scale >= 1
+    self.u_help:SetVisible(not isBeside)
+    self.u_sideHelp:SetVisible(isBeside)
+    if isBeside then
+        self.u_side:GO_Find("Help"):GO_SetScale(scale, scale)
+    end
+end
+
 function Open(self)
-    self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
+    self.u_board = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard"):GO_Find("Board")
+    self.gameObject.GO_onUpdate = function()
+        PlaceHelp(self)
+    end
     -- By the next frame the grid has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
         WordCreator.ShowCrossBoard()
@@ -102,8 +120,13 @@ end
 
 function Refresh(self)
     self.u_title.text = text.Get(levels.chapters[chapterIndex].title) .. " " .. index
-    self.u_help.text = text.Get(self.notice and self.notice.key or "creator_help")
-    self.u_help:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
+    local help = text.Get(self.notice and self.notice.key or "creator_help")
+    self.u_help.text = help
+    -- The column wraps by itself. A break after a letter or a stop becomes a space; after Chinese, nothing.
+    self.u_sideHelp.text = help:gsub("([%w%p])\n", "%1 "):gsub("\n", "")
+    for _, label in ipairs({self.u_help, self.u_sideHelp}) do
+        label:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
+    end
     self.u_keep.text = text.Get("keep")
     widgets.SetCaption(self.u_shuffle, "shuffle")
     widgets.SetCaption(self.u_save, "save")
