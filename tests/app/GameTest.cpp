@@ -84,6 +84,12 @@ protected:
         });
     }
 
+    // In the creator, over a letter of one of its words.
+    void PressOverLetter(int word, int order, Key key) {
+        player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
+        player.hand.PressKey(key);
+    }
+
     Player player{*this};
 };
 
@@ -381,6 +387,49 @@ TEST_F(GameTest, BothLanguagesHaveTheSameTexts) {
               "{}");
 }
 
+TEST_F(GameTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
+    const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
+    CreateDirectories(data / "res");
+    std::filesystem::current_path(data / "res");
+    const auto escape = [&] {
+        player.hand.PressKey(Key::Escape);
+        RunSeconds(0.5f);
+    };
+    const auto firstLetter = [] { return WordCreatorScene::main->Words()[0]->Widgets()[0]; };
+    player.Start();
+    Go("Home/Create", "Creator");
+    Go("Creator/Back", "Home");
+
+    Go("Home/Create", "Creator");
+    // The creator compares pictures of the board, which are fair once the scene has faded in from black.
+    RunSeconds(1.5f);
+    PressOverLetter(0, 0, *KeyFromName("d"));
+    for (const char* leave : {"Creator/Back", "Creator/Following"}) {
+        player.Tap(leave);
+        player.Await("Unsaved");
+        TakePicture("game-creator-unsaved");
+        Go("Unsaved/Stay", "Creator");
+        escape();
+        player.Await("Unsaved");
+        escape();
+        EXPECT_FALSE(Player::Find("Unsaved")) << leave;
+        EXPECT_EQ(TextOf("Creator/Title"), "Rookie 1");
+        EXPECT_EQ(firstLetter()->GetIsColorIndex(), 0);
+    }
+    Go("Creator/Following", "Unsaved");
+    Go("Unsaved/Leave", "Creator");
+    EXPECT_EQ(TextOf("Creator/Title"), "Rookie 2");
+    RunSeconds(0.5f);
+
+    // A compliment is a change too, and once it is saved there is nothing to ask.
+    PressOverLetter(0, 0, *KeyFromName("g"));
+    escape();
+    Go("Unsaved/Stay", "Creator");
+    Go("Creator/Save", "Creator");
+    escape();
+    player.Await("Home");
+}
+
 // The dialog that docs/scripting.md adds to the game, taken from the page as it stands.
 TEST_F(GameTest, TheDialogOfTheScriptingPageTakesTheTapsBesideItsCard) {
     const std::string page = ReadFile(SourcePath("docs/scripting.md"));
@@ -423,10 +472,6 @@ TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
     CreateDirectories(data / "res");
     std::filesystem::current_path(data / "res");
-    const auto pressOver = [&](int word, int order, Key key) {
-        player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
-        player.hand.PressKey(key);
-    };
     player.Start();
     Go("Home/Create", "Creator");
     for (const auto& [button, title] :
@@ -438,7 +483,7 @@ TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
 
     // The K of LUCK becomes a piece of its own.
     player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
-    pressOver(1, 3, *KeyFromName("a"));
+    PressOverLetter(1, 3, *KeyFromName("a"));
     player.Tap("Creator/CheckWidget-4");
     Go("Creator/Try", "Play");
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
