@@ -340,6 +340,9 @@ TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
             player.Tap(button);
             look(frame);
         }
+        RunLua("game.screens.ShowDialog('Unsaved', function() end)");
+        look("Unsaved");
+        RunLua("game.screens.CloseDialog()");
         player.ClearLevel();
         look("Cleared");
     }
