@@ -4,7 +4,7 @@
 local levels, screens, text, widgets = game.levels, game.screens, game.text, game.widgets
 
 local NOTICE_SECONDS = 4
-local PICTURE, SETTLE_SECONDS = "CACHE/creator-board.png", 0.25
+local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.png", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
 -- Half the board's width, and the width of the help beside it, in the units of the frame.
@@ -43,17 +43,18 @@ end
 
 -- Remembers how the level looks as saved. A picture is fair only once the screen has stopped changing, so they are
 -- taken, from `delay` seconds on, until two in a row agree; until then nothing counts as changed. Each picture costs a
--- frame of drawing, so they are few.
+-- frame of drawing, so they are few, and when they never agree every later look counts as a change.
 local function Settle(self, delay)
-    local settling, last = {}, nil
+    local settling, last, tries = {}, nil, 0
     self.settling, self.saved = settling, nil
     local function Compare()
         if self.settling ~= settling then
             return
         end
         local look = Look(self)
-        if look == last then
-            self.saved, self.settling = look, nil
+        tries = tries + 1
+        if look == last or tries == SETTLE_TRIES then
+            self.saved, self.settling = look == last and look or "", nil
         else
             last = look
             lua_core.After(self.gameObject, SETTLE_SECONDS, Compare)
