@@ -399,13 +399,16 @@ TEST_F(GameTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
         RunSeconds(0.5f);
     };
     const auto firstLetter = [] { return WordCreatorScene::main->Words()[0]->Widgets()[0]; };
+    // The creator compares pictures of the board, which are fair once the scene has faded in from black.
+    const auto create = [&] {
+        Go("Home/Create", "Creator");
+        RunSeconds(1.5f);
+    };
     player.Start();
-    Go("Home/Create", "Creator");
+    create();
     Go("Creator/Back", "Home");
 
-    Go("Home/Create", "Creator");
-    // The creator compares pictures of the board, which are fair once the scene has faded in from black.
-    RunSeconds(1.5f);
+    create();
     PressOverLetter(0, 0, *KeyFromName("d"));
     for (const char* leave : {"Creator/Back", "Creator/Following"}) {
         player.Tap(leave);
@@ -429,6 +432,7 @@ TEST_F(GameTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
     escape();
     Go("Unsaved/Stay", "Creator");
     Go("Creator/Save", "Creator");
+    RunSeconds(0.5f);
     escape();
     player.Await("Home");
 }

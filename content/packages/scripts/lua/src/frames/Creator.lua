@@ -4,7 +4,7 @@
 local levels, screens, text, widgets = game.levels, game.screens, game.text, game.widgets
 
 local NOTICE_SECONDS = 4
-local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.png", 0.25, 8
+local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
 -- Half the board's width, and the width of the help beside it, in the units of the frame.
@@ -26,7 +26,8 @@ local function Notify(self, key)
 end
 
 -- How the level looks to its author: a picture of the board, and the keep count. The host tells the scripts nothing of
--- the painting, so this is how the frame sees a change that was not saved. Without a picture every look differs.
+-- the painting, so this is how the frame sees a change that was not saved. Without a picture every look differs. A
+-- JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
 local function Look(self)
     local path = Morvid.CONST.dataPath .. PICTURE
     local isTaken, width = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
