@@ -237,7 +237,7 @@ TEST_F(DevicesTest, FingersGetSmallIdsAndPointsBecomePixels) {
 // The sample's board, as the desktop zooms it. A pinch can be taken for a tap or a drag by what is under the fingers.
 TEST_F(DevicesTest, CtrlWithTheWheelPinchesTheBoardAndPressesNothing) {
     Player player(*this);
-    player.WriteSave(1, 0);
+    player.WriteSave({"ROOKIE", 2});
     player.Start();
     player.Tap("Home/Play");
     player.Await("Play");
