@@ -72,6 +72,9 @@ TEST_F(GameObjectTest, PooledChildrenAreReusedAndOthersDestroyed) {
     EXPECT_EQ(Eval("{coin:GO_GetPosition()}, {coin:GO_GetScale()}, lid.GO_childCount"), "{0, 0, 0}, {1, 1, 1}, 1");
     EXPECT_EQ(Run("lid:GO_DestroyChild(-1); lid:GO_DestroyChild(1); return lid.GO_childCount"), "1");
     EXPECT_EQ(Run("lid:GO_DestroyChild(0); return lid.GO_childCount, box:GO_AddChild('coin').GO_index"), "0, 3");
+    EXPECT_EQ(Run("coin:GO_DestroySelf(); coin:GO_DestroySelf(); return box:GO_AddChild('coin').GO_index"), "0");
+    RunFrames();
+    EXPECT_EQ(Eval("Morvid.Check(coin)"), "false");
     Run("lid:GO_DestroySelf(); gone:GO_DestroySelf()");
     RunFrames();
     EXPECT_FALSE(lid);

@@ -71,10 +71,14 @@ void PrefabPoolExtensions::GreenRecycle(Handle<GameObject> object) {
     PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool();
     if (!pool || !object)
         return;
-    if (PrefabItemPtr item = pool->ItemOf(object)) {
+    PrefabItemPtr item = pool->ItemOf(object);
+    if (item && item->bUsed) {
         pool->Recycle(std::move(item));
         return;
     }
+    // Handed back twice: the instance goes, and the pool forgets it at once, since it lives until the frame ends.
+    if (item)
+        pool->Forget(std::move(item));
     object->Destroy();
     object->transform().SetParent(nullptr);
 }
