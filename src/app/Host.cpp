@@ -28,7 +28,9 @@
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
 #include "services/DeviceServices.h"
+#include "services/ServicesTypes.h"
 #include "tables/TableServices.h"
+#include "tables/TablesTypes.h"
 #include "ui/UITypes.h"
 #include "ui/audio/AudioSourceMgr.h"
 #include "ui/frames/GlueScreen.h"
@@ -133,6 +135,9 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterUpdateTypes();
     RegisterPuzzleTypes();
     RegisterApiTypes();
+    RegisterTablesTypes();
+    RegisterServicesTypes();
+    TypeRegistry::Add<GameApp>();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

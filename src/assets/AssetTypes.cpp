@@ -1,5 +1,7 @@
 #include "assets/AssetTypes.h"
 
+#include "assets/AssetBundleWorker.h"
+#include "assets/pools/AssetPoolManager.h"
 #include "assets/pools/PrefabManager.h"
 #include "assets/references/MaterialRef.h"
 #include "assets/references/MeshRef.h"
@@ -9,6 +11,7 @@ namespace peldram {
 
 void RegisterAssetsTypes() {
     TypeRegistry::Add<MaterialRef, MeshRef, PrefabDestroyer, PrefabRef>();
+    TypeRegistry::Add<AssetBundleWorker, AssetPoolManager, PrefabManager>();
 }
 
 } // namespace peldram

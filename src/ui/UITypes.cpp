@@ -1,6 +1,8 @@
 #include "ui/UITypes.h"
 
 #include "ui/GameIndexComponent.h"
+#include "ui/audio/AudioSourceMgr.h"
+#include "ui/effects/CameraFade.h"
 #include "ui/effects/SortedBehavior.h"
 #include "ui/frames/GlueScreen.h"
 #include "ui/frames/LuaCSFrame.h"
@@ -22,6 +24,7 @@
 #include "ui/scroll/R7UIScrollObjects.h"
 #include "ui/scroll/ScrollSurface.h"
 #include "ui/scroll/SpringScroll.h"
+#include "ui/touch/TouchInputProvider.h"
 
 namespace peldram {
 
@@ -35,6 +38,7 @@ void RegisterUITypes() {
     TypeRegistry::Add<VexaLandscape, VexaSasRefList, R7UIGrid>();
     TypeRegistry::Add<R7UIScrollView, R7UIDragScrollView, SpringScroll, R7SVSettings, R7UIScrollObjects,
                       R7UIScrollEndless, ScrollSurface>();
+    TypeRegistry::Add<AudioSourceMgr, CameraFade, TouchInputProvider>();
 }
 
 } // namespace peldram

@@ -64,6 +64,15 @@ TEST_F(GameObjectTest, ChildrenAreFoundByIndexOrPath) {
                   {"box:GO_AddChild('lid')", "invalid arguments to method: GO_AddChild"}});
 }
 
+TEST_F(GameObjectTest, EveryComponentClassIsFoundByItsName) {
+    EXPECT_EQ(Eval("Morvid.AppLoad_GetInstance():GO_GetComponent('GameApp') ~= nil"), "true");
+    for (const char* name : {"GameApp", "TcpClient", "LowMemoryManager", "AudioSourceMgr", "MBLocalization", "iap",
+                             "iap_apple", "TouchInputProvider", "PrefabManager", "CameraFade", "AssetPoolManager",
+                             "AssetBundleWorker", "GoogleAdMobMgr", "GoogleFirebaseMgr", "GoogleGDPRMgr",
+                             "GoogleMobileAdsComponent", "AudioSource", "GlobalTimer", "UIImage"})
+        EXPECT_EQ(Eval(std::string("box:GO_GetComponent('") + name + "')"), "nil") << name;
+}
+
 TEST_F(GameObjectTest, PooledChildrenAreReusedAndOthersDestroyed) {
     AddTemplate("coin", R"({"position": [5, 5], "scale": [2, 2]})");
     Install();

@@ -6,6 +6,8 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/engine/routines/RoutineScheduler.h"
@@ -35,7 +37,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineOptions& options) : mServices(std::make_unique<Services>(options)) {
-    TypeRegistry::Add<GameObject, Transform>();
+    TypeRegistry::Add<GameObject, Transform, AudioSource, AudioClip>();
 }
 
 Engine::~Engine() {

@@ -1,0 +1,8 @@
+// Makes the components of this folder known to templates and scripts.
+#pragma once
+
+namespace peldram {
+
+void RegisterServicesTypes();
+
+} // namespace peldram
