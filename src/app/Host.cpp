@@ -18,6 +18,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/engine/objects/StaticObjects.h"
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
 #include "platform/toolkit/Toolkit.h"
@@ -138,6 +139,8 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterTablesTypes();
     RegisterServicesTypes();
     TypeRegistry::Add<GameApp>();
+    StaticProperties::Add("GameApp", {HandleProperty("mInstance", GameApp::mInstance)});
+    GameGlobal::DescribeStatics();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BuildSettings.h"
 #include "core/Numbers.h"
+#include "core/StaticProperties.h"
 #include "core/Text.h"
 
 namespace peldram {
@@ -77,6 +78,22 @@ void GameGlobal::SetSoundVolume(float v) {
 
 void GameGlobal::SetVoiceVolume(float v) {
     Store(&JsonGamePrefs::mVoiceVolume, ToPercent(v), {});
+}
+
+void GameGlobal::DescribeStatics() {
+    const auto field = [](auto member) { return [member] { return StaticText(Current().*member); }; };
+    StaticProperties::Add("GameGlobal", {{"platform", [] { return StaticText("Android"); }},
+                                         {"Gui2Culling", [] { return StaticText(Gui2Culling); }},
+                                         {"nUiCamera2Culling", [] { return StaticText(nUiCamera2Culling); }},
+                                         {"FPS", field(&GameGlobal::FPS)},
+                                         {"IsEEA", field(&GameGlobal::IsEEA)},
+                                         {"NoADS", field(&GameGlobal::NoADS)},
+                                         {"TestADS", field(&GameGlobal::TestADS)},
+                                         {"OptIP", field(&GameGlobal::OptIP)},
+                                         {"SwitchMusic", field(&GameGlobal::SwitchMusic)},
+                                         {"IsAppExit", field(&GameGlobal::IsAppExit)},
+                                         {"IsAppStarted", field(&GameGlobal::IsAppStarted)},
+                                         {"IsEnableAtlasAutoUnload", field(&GameGlobal::IsEnableAtlasAutoUnload)}});
 }
 
 } // namespace peldram

@@ -36,6 +36,8 @@ public:
     static bool IsGmGlobalFlag(std::string_view name);
 
     static JsonGamePrefs& LoadConfig();
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void OnBeginScene() { LoadConfig(); }
 
     // Until the preferences are loaded everything is on at full volume, and the setters do nothing.
