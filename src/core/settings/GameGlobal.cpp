@@ -22,11 +22,11 @@ std::vector<UJsonBaseC::StoredField> JsonGamePrefs::StoredFields() {
 GameGlobal::GameGlobal() : OptIP(BuildSettings::Text("option_server")) {}
 
 void GameGlobal::SetGmGlobalFlag(std::string_view name, bool value) {
-    Current().mGmFlagDict[ToLower(name)] = value;
+    Current().mGmFlagDict[FoldCase(name)] = value;
 }
 
 bool GameGlobal::IsGmGlobalFlag(std::string_view name) {
-    const auto found = Current().mGmFlagDict.find(ToLower(name));
+    const auto found = Current().mGmFlagDict.find(FoldCase(name));
     return found != Current().mGmFlagDict.end() && found->second;
 }
 
