@@ -20,6 +20,9 @@ void RegisterAssetsTypes() {
                            {"persistentDataPath", [] { return StaticText(AssetBundleUri::persistentDataPath()); }},
                            {"appVersion", [] { return StaticText(AssetBundleUri::appVersion()); }},
                            {"currentVersion", [] { return StaticText(AssetBundleUri::currentVersion()); }}});
+    AssetBundleWorker::DescribeStatics();
+    PrefabManager::DescribeStatics();
+    AssetPoolManager::DescribeStatics();
 }
 
 } // namespace peldram

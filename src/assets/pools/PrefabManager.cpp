@@ -3,6 +3,7 @@
 #include "assets/pools/IdleCheck.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 
 namespace peldram {
 
@@ -92,6 +93,10 @@ void PrefabPoolExtensions::GreenDestroyer(Handle<GameObject> object) {
 const Type& PrefabDestroyer::StaticType() {
     static const Type type = Describe<PrefabDestroyer, Component>("PrefabDestroyer").Build();
     return type;
+}
+
+void PrefabManager::DescribeStatics() {
+    StaticProperties::Add("PrefabManager", {HandleProperty("mInstance", mInstance)});
 }
 
 } // namespace peldram

@@ -27,6 +27,8 @@ class PrefabManager final : public Component {
 public:
     PELDRAM_TYPE
 
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void Init();
     // These two act on every pool, and do nothing before Init.
     static void Clear();
