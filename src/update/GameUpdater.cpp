@@ -4,6 +4,7 @@
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 #include "platform/engine/routines/CoroutineTool.h"
 #include "platform/package/AssetBundle.h"
 #include "ui/scenes/SceneLoad.h"
@@ -46,6 +47,7 @@ const Type& ButtonCallLua::StaticType() {
 
 void RegisterUpdateTypes() {
     TypeRegistry::Add<GameUpdater, ButtonCallLua>();
+    StaticProperties::Add("GameUpdater", {HandleProperty("mInstance", GameUpdater::mInstance)});
 }
 
 GameUpdater::GameUpdater() = default;

@@ -107,6 +107,7 @@ TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {
         {"packages/p/a.sound", R"({"voices": [{"notes": "A4", "volme": 1}]})", "volme"},
         {"resources/a.systemfont", "none.ttf", "not installed"},
         {"packages/p/good.txt", "", "same name as Good.json"},
+        {"packages/p/äPFEL.svg", "", "same name as Äpfel.txt"},
         {longName, "", "255 bytes"},
         {"packages/loose.txt", "", "expected a folder"},
         {"loose.txt", "", "belongs in"},
@@ -118,7 +119,7 @@ TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {
         {"packages/p/lua/module.json", "// none\n{}", "line 1, column 1"},
     };
     for (const auto& [path, bytes, error] : cases) {
-        const TestContent content{{"packages/p/Good.json", "{}"}, {path, bytes}};
+        const TestContent content{{"packages/p/Good.json", "{}"}, {"packages/p/Äpfel.txt", ""}, {path, bytes}};
         EXPECT_THAT([&] { content.Pack(); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(path), HasSubstr(error))));
     }
 }
