@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,8 @@ namespace {
 // Characters that the reader skips, so that they part tokens as a blank does.
 constexpr char kSkippedCharacters[] = "().\"'<>[]!?@$%^&|~`:\\\0\x80\xC3\xFF";
 constexpr std::string_view kSkipped(kSkippedCharacters, sizeof kSkippedCharacters - 1);
+
+using Words = std::initializer_list<const std::string_view>;
 
 class DefinitionWriter {
 public:
@@ -132,77 +135,48 @@ private:
         }
     }
 
-    // One mistake, after which nothing more is written, so that it is the first one the reader meets.
+    // One mistake, after which nothing more is written, so that it is the first one the reader meets. The elements of a
+    // braced list are worked out in order, so the names and picks in one take the input in the order they are written.
     void PlantFault() {
-        using Words = std::initializer_list<const std::string_view>;
         const auto pick = [this](Words words) { return mInput.PickValueInArray<std::string_view>(words); };
         switch (mInput.ConsumeIntegralInRange(0, 7)) {
         case 0:
             if (mNames.empty())
                 return Define();
             fault = "dup name.";
-            if (mInput.ConsumeBool()) {
-                Word("#define");
-                Word(OldName());
-                Word("1");
-            } else {
-                Word("enum");
-                Mark('{');
-                Word(OldName());
-                Mark('}');
-                Mark(';');
-            }
-            break;
+            return mInput.ConsumeBool() ? Write({"#define", OldName(), "1"}) : Write({"enum", "{", OldName(), "};"});
         case 1:
             fault = "bad format.";
-            Word(pick({"# define", "#\tdefine", "#defin", "#DEFINE", "#"}));
-            break;
+            return Word(pick({"# define", "#\tdefine", "#defin", "#DEFINE", "#"}));
         case 2:
             fault = "unknown comment format.";
-            Word("/*" + Comment() + (mInput.ConsumeBool() ? std::string("\0*/", 3) : std::string()));
-            break;
+            return Word("/*" + Comment() + (mInput.ConsumeBool() ? std::string("\0*/", 3) : std::string()));
         case 3:
             // Not + or -, which would go on the value of a define before it, nor a comma, which would end it.
             fault = "bad token.";
-            Word(pick({"1", "=", ";", "{", "}", "*", "name"}));
-            break;
+            return Word(pick({"1", "=", ";", "{", "}", "*", "name"}));
         case 4:
             fault = "missing token.";
-            if (mInput.ConsumeBool()) {
-                Word("#define");
-                Word(pick({"1", ";", "="}));
-            } else {
-                Word("enum");
-                Word(pick({";", "Kind;", "Kind Other{", "{}", "{}#define"}));
-            }
-            break;
+            if (mInput.ConsumeBool())
+                return Write({"#define", pick({"1", ";", "="})});
+            return Write({"enum", pick({";", "Kind;", "Kind Other{", "{}", "{}#define"})});
         case 5:
             fault = "bad enum";
-            Word("enum");
-            Mark('{');
-            Word(NewName());
-            Word(pick({";", "1", "name", "+", "{"}));
-            break;
+            return Write({"enum", "{", NewName(), pick({";", "1", "name", "+", "{"})});
         case 6:
             fault = "bad enum value name.";
-            Word("enum");
-            Mark('{');
-            Word(pick({"1", ";", "=", "A,,,", "A=1,,"}));
-            break;
+            return Write({"enum", "{", pick({"1", ";", "=", "A,,,", "A=1,,"})});
         default:
             fault = "bad value token.";
-            if (mInput.ConsumeBool()) {
-                Word("#define");
-                Word(NewName());
-                Word(pick({"*", ";", "", "- -1", "}"}));
-            } else {
-                Word("enum");
-                Mark('{');
-                Word(NewName());
-                Mark('=');
-                Word(pick({"}", "*", ","}));
-            }
+            if (mInput.ConsumeBool())
+                return Write({"#define", NewName(), pick({"*", ";", "", "- -1", "}"})});
+            return Write({"enum", "{", NewName(), "=", pick({"}", "*", ","})});
         }
+    }
+
+    void Write(Words words) {
+        for (const std::string_view word : words)
+            Word(word);
     }
 
     double Store(const std::string& name, double value) {
