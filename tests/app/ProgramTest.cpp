@@ -6,6 +6,8 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <filesystem>
+#include <map>
 
 namespace peldram {
 namespace {
@@ -27,10 +29,27 @@ protected:
     TempDir data;
 };
 
+// Every file below the folder with its content, so that a run that wrote, removed or changed anything shows.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+    return files;
+}
+
+// Browse mode makes the application object and starts nothing: no load routine, no update runner, no Lua.
 TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
+    data.Write("update/kept.vbz3", "a package from an earlier run");
+    const auto before = FilesBelow(data.Path());
     Process quiet = Run({"--mode", "browse", "--frames", "10"});
     EXPECT_EQ(quiet.Wait(), 0);
     EXPECT_EQ(quiet.Output(), "");
+
+    Process told = Run({"--mode", "browse", "--frames", "10", "--log"});
+    EXPECT_EQ(told.Wait(), 0);
+    EXPECT_THAT(told.Output(), AllOf(HasSubstr("GameApp Awake"), Not(HasSubstr("GameAppLoad")),
+                                     Not(HasSubstr("[GameAppVers]")), Not(HasSubstr("LuaState start"))));
+    EXPECT_EQ(FilesBelow(data.Path()), before);
 
     data.Write("preferences.json", "damaged");
     Process failing = Run({"--mode", "browse", "--frames", "10"});

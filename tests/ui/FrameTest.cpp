@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "core/settings/GameGlobal.h"
 #include "platform/activity/Activity.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -140,13 +141,54 @@ TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {
     EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("shown"));
 }
 
+// Every 30th fixed step collects one long-hidden frame, and the steps count only while the game has started: those of a
+// pause, such as an update's restart, do not bring the next collection nearer.
+TEST_F(FrameTest, OnlyTheFixedStepsAfterStartUpCountTowardsACollection) {
+    GameGlobal::Current().IsAppStarted = false;
+    for (const char* name : {"a", "b", "c"}) {
+        Run(Format("Pebla.CreateFrame('{0}', red)", name));
+        Time::Skip(1);
+        RunFrames();
+    }
+    Time::Skip(20);
+    RunFrames(120);
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("a"));
+
+    Run("steps = 0 Morvid._Internal_CreateTimer(function() steps = steps + 1 return 0 end, 'steps', 2)");
+    const auto stepsUntilCollected = [&](const char* frame) {
+        Run("steps = 0");
+        while (R2UI2DParent::GetLuaCSFrame(frame) && GetGlobal<int>("steps") <= 60)
+            RunFrames();
+        return GetGlobal<int>("steps");
+    };
+    // Where the count stood before the pause is not known, but it starts again after this collection.
+    GameGlobal::Current().IsAppStarted = true;
+    EXPECT_LE(stepsUntilCollected("a"), 30);
+
+    GameGlobal::Current().IsAppStarted = false;
+    RunFrames(120);
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("b"));
+    GameGlobal::Current().IsAppStarted = true;
+    EXPECT_EQ(stepsUntilCollected("b"), 30);
+    EXPECT_EQ(stepsUntilCollected("c"), 30);
+}
+
 TEST_F(FrameTest, TheQuitEventComesInEveryFrameThatAQuitKeyIsHeld) {
     Run("Pebla.CreateFrame('a', red).Component:RegisterEvent('PELDRAM_GAMEQUIT')");
-    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
-    RunFrames(3);
-    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
-    RunFrames(3);
-    EXPECT_EQ(Eval("#heard, heard[1]"), "3, 'a:PELDRAM_GAMEQUIT'");
+    const auto hold = [&](std::initializer_list<Key> keys, int frames) {
+        Run("heard = {}");
+        for (const Key key : keys)
+            Input::Post({.kind = InputEvent::Kind::KeyDown, .key = key});
+        RunFrames(frames);
+        for (const Key key : keys)
+            Input::Post({.kind = InputEvent::Kind::KeyUp, .key = key});
+        RunFrames(3);
+        return Eval("#heard, heard[#heard]");
+    };
+    for (const Key key : {Key::Escape, Key::Home, Key::Menu})
+        EXPECT_EQ(hold({key}, 3), "3, 'a:PELDRAM_GAMEQUIT'") << static_cast<int>(key);
+    EXPECT_EQ(hold({Key::Home, Key::Menu, Key::Escape}, 2), "2, 'a:PELDRAM_GAMEQUIT'");
+    EXPECT_EQ(hold({Key::Return, Key::Backspace}, 2), "0, nil");
 }
 
 TEST_F(FrameTest, TheDeviceServicesEventsReachTheFrames) {
