@@ -1,4 +1,5 @@
 #include "app/InputScript.h"
+#include "app/LogFile.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "support/HostTest.h"
@@ -40,7 +41,14 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
 // Browse mode makes the application object and starts nothing: no load routine, no update runner, no Lua.
 TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
     data.Write("update/kept.vbz3", "a package from an earlier run");
-    const auto before = FilesBelow(data.Path());
+    auto before = FilesBelow(data.Path());
+    // What every start makes, whatever the mode: the working folder and the log.
+    before[data / "res"] = "(folder)";
+    const auto withoutTheLog = [&] {
+        auto now = FilesBelow(data.Path());
+        EXPECT_EQ(now.erase(data / LogFile::kName), 1u);
+        return now;
+    };
     Process quiet = Run({"--mode", "browse", "--frames", "10"});
     EXPECT_EQ(quiet.Wait(), 0);
     EXPECT_EQ(quiet.Output(), "");
@@ -49,7 +57,7 @@ TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
     EXPECT_EQ(told.Wait(), 0);
     EXPECT_THAT(told.Output(), AllOf(HasSubstr("GameApp Awake"), Not(HasSubstr("GameAppLoad")),
                                      Not(HasSubstr("[GameAppVers]")), Not(HasSubstr("LuaState start"))));
-    EXPECT_EQ(FilesBelow(data.Path()), before);
+    EXPECT_EQ(withoutTheLog(), before);
 
     data.Write("preferences.json", "damaged");
     Process failing = Run({"--mode", "browse", "--frames", "10"});
