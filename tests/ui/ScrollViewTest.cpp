@@ -95,6 +95,23 @@ TEST_F(ScrollViewTest, PastTheEdgeItGivesWayByHalfAndSpringsBackOrIsHeld) {
     EXPECT_NEAR(Y(), 0, 1);
 }
 
+TEST_F(ScrollViewTest, EveryFingerOnTheCollidersIsPassedOn) {
+    BuildList();
+    std::string heard;
+    List().onDragWhenStarted = [&] { heard += "start "; };
+    List().onDragWhenFinished = [&] { heard += "finish "; };
+    Pull({-20, -40});
+    // A second finger's press starts the view's drag afresh, and the first finger's move goes on with it. Each
+    // release then ends the drag and lets the content spring back.
+    TouchDown(Point(50, 0), 1);
+    TouchMove(finger += Vector2(0, -5));
+    TouchUp(Point(50, 0), 1);
+    TouchUp(finger);
+    RunSeconds(2);
+    EXPECT_NEAR(Y(), 0, 1);
+    EXPECT_EQ(heard, "start start finish finish ");
+}
+
 TEST_F(ScrollViewTest, StaysPutWhenItShould) {
     const std::pair<const char*, bool> cases[] = {
         {"", false}, {R"("enabled": false)", true}, {R"("disableDragIfFits": true, "scale": [1, 0, 0])", true}};
