@@ -9,9 +9,11 @@
 #include "platform/toolkit/drawing/UIDrawCall.h"
 #include "platform/toolkit/drawing/UIPanel.h"
 #include "platform/toolkit/drawing/UIWidget.h"
+#include "platform/toolkit/images/RawImage.h"
 #include "support/Picture.h"
 #include "support/ScreenTest.h"
 #include "ui/R2UITools.h"
+#include "ui/effects/CameraFade.h"
 #include "ui/effects/TweenExtension.h"
 #include "ui/frames/LuaCSFrame.h"
 #include "ui/frames/R2UI2DParent.h"
@@ -210,6 +212,21 @@ TEST_F(FrameTest, ANewFadeStartsWhereTheLastWouldHaveEnded) {
     TweenExtension::DOFade(panel, 0.75f, 1).SetEase(Ease::Linear);
     RunSeconds(0.5f);
     EXPECT_NEAR(panel.Alpha(), 0.5f, 0.001f);
+}
+
+TEST_F(FrameTest, ANewScreenFadeLeavesTheRunningOneToEndInItsOwnTime) {
+    Run("function note(name) return function() heard[#heard + 1] = name end end");
+    Run("Morvid.CameraFade_StartAlphaFade(0, 1, 0, note('first'))");
+    RunSeconds(0.1f);
+    Run("Morvid.CameraFade_StartAlphaFade(0.5, 0, 0, note('second'))");
+    const RawImage& overlay = *CameraFade::instance()->gameObject().GetComponent<RawImage>();
+    EXPECT_EQ(overlay.color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(Eval("heard"), "{}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first'}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first', 'second'}");
+    EXPECT_EQ(overlay.color.a, 0);
 }
 
 TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {
