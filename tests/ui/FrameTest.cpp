@@ -89,6 +89,14 @@ TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
                   {"a.Component.Hide(5)", "invalid arguments to method: Frame:Hide"}});
 }
 
+TEST_F(FrameTest, OnlyATextNamesAFrame) {
+    Run("five, nameless = Pebla.CreateFrame('5', red), Pebla.CreateFrame(5, blue)");
+    ExpectValues({{"nameless ~= five, Pebla.CreateFrame(true, red) == nameless, Pebla[5]", "true, true, nil"}});
+    Run("Pebla.DestroyFrame(5)");
+    RunFrames();
+    EXPECT_EQ(Eval("Pebla['5'] == five, five.Component:GetName()"), "true, '5'");
+}
+
 TEST_F(FrameTest, AHiddenFrameStaysHiddenWhenTheWindowGrows) {
     Run("Pebla.CreateFrame('a', red)");
     Screen::Resize(720, 1600);
