@@ -54,7 +54,8 @@ function WordPuzzle.GetIsTutoLevel(package, level) end
 ---@param level integer
 function WordPuzzle.StartTuto(level) end
 
----Lights the first unsolved word that lies whole on the board, and shows its meaning; 0 when no word lit up.
+---Lights the first unsolved word that lies whole on the board, and shows its meaning. 1 whenever the level has its
+---answer cells, also when no word lit up; 0 without them or without a board.
 ---@return 0|1
 function WordPuzzle.ClickUseHint() end
 

@@ -156,6 +156,15 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     EXPECT_EQ(watch(), "75, Watch a video");
 }
 
+TEST_F(GameTest, AHintThatLightsNothingIsFree) {
+    player.WriteSave(1, 0, 1, "en_us", 75);
+    player.Start();
+    Go("Home/Play", "Play");
+    RunLua("WordPuzzle.ClearCrossBoard()");
+    player.Tap("Play/Hint");
+    EXPECT_EQ(TextOf("Play/Gold"), "75");
+}
+
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     player.WriteSave(12, 2);
     player.Start();

@@ -372,11 +372,13 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     player.Play(*NextMove(Board()));
     EXPECT_EQ(Glowing(), "");
 
-    // Two of the three letters are dealt, so no word is whole: the hint shows nothing and says so.
+    // Two of the three letters are dealt, so no word is whole: the hint shows nothing, and still answers 1, as it does
+    // with no piece on the board.
     Load(MakeLevel("0,0,H,cat", "123", 2));
-    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
     RunSeconds(3);
     EXPECT_EQ(Glowing(), "");
+    EXPECT_EQ(Run("WordPuzzle.ClearCrossBoard() return WordPuzzle.ClickUseHint()"), "1");
 
     level.answerdic.clear();
     Load(level);

@@ -16,7 +16,7 @@ local function Deal(self)
 end
 
 -- The board lights the first word that lies whole on it, so until a piece moves a hint would light the same word again:
--- that is free. A hint that lights nothing costs nothing either.
+-- that is free. A hint that lights nothing costs nothing either; the board answers 1 then too, so the glow tells.
 local function BuyHint(self)
     if not self.isPlaying then
         return
@@ -26,7 +26,7 @@ local function BuyHint(self)
         WordPuzzle.ClickUseHint()
     elseif game.save.data.gold < gold.HintPrice() then
         screens.ShowDialog("Gold")
-    elseif WordPuzzle.ClickUseHint() == 1 then
+    elseif WordPuzzle.ClickUseHint() == 1 and game.board.Glows(self.board) then
         gold.Add(-gold.HintPrice())
         self.hintedLayout = layout
     end
