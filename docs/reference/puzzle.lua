@@ -88,7 +88,8 @@ function WordCreator.LoadLevelDraw(level) end
 ---@param level integer
 function WordCreator.LoadRandomDraw(level) end
 
----Cuts the painted board into pieces and saves the level; a letter without a colour stops it with PELDRAM_CREATELEVEL_FAILED.
+---Cuts the painted board into pieces, sends PELDRAM_CREATELEVEL_OKAY and then saves the level. A letter without a
+---colour is in no piece, and the board will not deal a level whose pieces do not spell every word.
 ---@param level integer
 function WordCreator.ClickCutup(level) end
 

@@ -652,17 +652,12 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
                   {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
                   {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
                   {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
-    // A letter in no piece could never be played.
-    ChooseColor(1);
-    Type(0, 0, "a");
-    Run("WordCreator.ClickCutup(1)");
-    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_FAILED'");
-    EXPECT_EQ(SavedFile(), file);
-
     PaintAll(1);
     for (int n = 1; n <= 4; ++n) {
         const FailNthWrite failure(n);
         EXPECT_NE(ErrorOf("WordCreator.ClickCutup(1)"), "");
+        // The cut is announced before the level is saved.
+        EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'") << n;
     }
     WordGlobal::Current().mPackageName = "../Mine";
     ExpectErrors({{"WordCreator.SaveLevel(1)", "...its name holds a path"}});
@@ -673,6 +668,32 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Package().levels.push_back({.keepcount = 11, .answerinfo = "0,0,H,at"});
     ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the keep count is 11..."}});
     EXPECT_EQ(Colors().size(), 6u);
+}
+
+TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    const std::string before = SavedFile();
+    {
+        const LuaRgsHelper::RgsModule scope("Test");
+        LuaRgsHelper::FunctionX("Saved", [this] { return SavedFile(); });
+    }
+    Run("react = function() seen = Test.Saved() end WordCreator.ClickCutup(1) react = nil");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'") << "nothing painted: a level without pieces";
+    EXPECT_EQ(GetGlobal<std::string>("seen"), before);
+    EXPECT_NE(SavedFile(), before);
+    EXPECT_EQ(Package().levels[0].blockcount, 0);
+
+    ChooseColor(3);
+    Type(0, 0, "a"), Type(0, 1, "a");
+    Run("WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'");
+    EXPECT_EQ(Package().levels[0].level, (WordData::CellLists{{0, 1}}));
+
+    // The board will not deal a level that could never be finished.
+    screen->transform().Parent()->gameObject().DestroyImmediate();
+    OpenBareScreen(*this, "addons/lanterns/PlayBoard");
+    ExpectErrors({{"WordPuzzle.LoadLevel(1)",
+                   "...the pieces do not spell \"cat\" at [2,0]; paint every letter and cut the level again"}});
 }
 
 TEST_F(CreatorTest, TheFirstSaveMakesTheFolder) {

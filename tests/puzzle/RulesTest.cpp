@@ -303,7 +303,7 @@ TEST(PaintedBoard, CutsOnePiecePerColourFromItsOwnCorner) {
     EXPECT_EQ(level.answerdic, (WordData::CellLists{{0, 1, 2}, {2, 5, 8}}));
 }
 
-TEST(PaintedBoard, MakesNoLevelWithoutCellsWithTooManyOrWithALetterInNoPiece) {
+TEST(PaintedBoard, MakesNoLevelWithoutCellsOrWithTooManyAndLeavesLettersOfNoColourOut) {
     // Paints the first word's first letter with one colour and the rest with another.
     const auto cut = [](const char* answerinfo, int first, int rest) {
         const std::vector<CrossKeyword> words = ParseAnswerLayout(answerinfo);
@@ -318,9 +318,14 @@ TEST(PaintedBoard, MakesNoLevelWithoutCellsWithTooManyOrWithALetterInNoPiece) {
     EXPECT_FALSE(cut("", 1, 1));
     EXPECT_FALSE(cut("0,0,H,at|15,15,H,at", 1, 2));
     EXPECT_EQ(cut("0,0,H,at|15,14,H,at", 1, 2).value().blockcount, 2);
-    for (const int unpainted : {0, 21})
-        EXPECT_FALSE(cut("0,0,H,at|15,14,H,at", unpainted, 2)) << unpainted;
-    EXPECT_FALSE(cut("0,0,H,at", 0, 0)) << "nothing painted";
+    for (const int unpainted : {0, 21}) {
+        const auto level = cut("0,0,H,at|15,14,H,at", unpainted, 2);
+        EXPECT_EQ(level.value().level, (WordData::CellLists{{1, 254, 255}})) << unpainted;
+    }
+    const auto nothingPainted = cut("0,0,H,at", 0, 0);
+    EXPECT_EQ(nothingPainted.value().blockcount, 0);
+    EXPECT_THAT(nothingPainted->level, IsEmpty());
+    EXPECT_THAT(nothingPainted->answerdic, ElementsAre(ElementsAre(0, 1)));
 }
 
 } // namespace
