@@ -358,5 +358,17 @@ TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
 }
 
+TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
+    const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
+    CreateDirectories(data / "res");
+    std::filesystem::current_path(data / "res");
+    player.Start();
+    Go("Home/Create", "Creator");
+    player.Tap("Creator/Shuffle");
+    Go("Creator/Try", "Creator");
+    EXPECT_EQ(TextOf("Creator/Help"),
+              "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
+}
+
 } // namespace
 } // namespace peldram

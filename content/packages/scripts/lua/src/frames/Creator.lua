@@ -84,12 +84,16 @@ function Back()
     screens.LoadScene("main", "Home")
 end
 
-function Open(self)
+-- A trial that could not be played comes back with a notice.
+function Open(self, notice)
     self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
     -- By the next frame the grid has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
         WordCreator.ShowCrossBoard()
         Draw(self, chapterIndex, index)
+        if notice then
+            Notify(self, notice)
+        end
     end)
 
     widgets.OnClick(self.u_back, Back)

@@ -10,9 +10,16 @@ local function Deal(self)
         and WordPuzzle.GetIsTutoLevel(level.chapter.package, level.index)
     game.levels.Select(level.chapter)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
-    WordPuzzle.LoadLevel(level.index, isTutorial)
+    if not self.isTrial then
+        WordPuzzle.LoadLevel(level.index, isTutorial)
+    elseif not pcall(WordPuzzle.LoadLevel, level.index, false) then
+        -- The creator saves a level with letters of no colour, whose pieces the board will not deal.
+        screens.Show("Creator", "creator_unpainted")
+        return false
+    end
     self.isPlaying, self.hintedLayout = true, nil
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
+    return true
 end
 
 -- The board lights the first word that lies whole on it, so until a piece moves a hint would light the same word again:
@@ -91,8 +98,9 @@ function Open(self, level, isTrial)
     self.board = self.gameObject:GO_AddChild("addons/lanterns/PlayBoard")
     -- By the next frame the board has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
-        Deal(self)
-        PointToHiddenPieces(self)
+        if Deal(self) then
+            PointToHiddenPieces(self)
+        end
     end)
 
     widgets.OnClick(self.u_back, Back, self)
