@@ -172,14 +172,17 @@ TEST(Drop, SolvesExactlyTheWordsThatAreJoined) {
     }
 }
 
-TEST(Centering, MovesThePiecesTogetherAndSurvivesAnEmptyBoard) {
+TEST(Centering, MovesThePiecesOnlyRightOrDownAndSurvivesAnEmptyBoard) {
     JigsawBoard board(MakeLevel("0,0,H,cat", "112"), CrossFitMode::Easy, kGrids);
-    for (const BlockPoint corner : {BlockPoint(0, 0), BlockPoint(19, 13)}) {
+    // The middle for these two is a corner at (10, 7); pieces beyond it on an axis stay on that axis.
+    const std::pair<BlockPoint, BlockPoint> cases[] = {
+        {{0, 0}, {10, 7}}, {{19, 13}, {19, 13}}, {{2, 11}, {10, 11}}, {{15, 1}, {15, 7}}};
+    for (const auto& [corner, centered] : cases) {
         Move(board, 0, corner);
         Move(board, 1, corner + BlockPoint(4, 2));
         board.CenterPieces();
-        EXPECT_EQ(board.Pieces()[0].GetVec2(), BlockPoint(10, 7));
-        EXPECT_EQ(board.Pieces()[1].GetVec2(), BlockPoint(14, 9));
+        EXPECT_EQ(board.Pieces()[0].GetVec2(), centered) << corner.x << "," << corner.y;
+        EXPECT_EQ(board.Pieces()[1].GetVec2(), centered + BlockPoint(4, 2));
     }
 
     ASSERT_TRUE(Solve(board));
