@@ -368,6 +368,9 @@ TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     Go("Creator/Try", "Creator");
     EXPECT_EQ(TextOf("Creator/Help"),
               "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
+    // The game cannot deal it either, and leaves the player with the list of levels.
+    player.Start();
+    Go("Home/Play", "Levels");
 }
 
 } // namespace
