@@ -728,6 +728,24 @@ TEST_F(MenuTest, TheLineChangesItsLayoutEveryEightIndices) {
     ExpectValues({{"slots.Length, slots[2]", "8, nil"}, {"line.GetRadioArray(5), line.SetLinePosition(5, 1)", "nil"}});
 }
 
+TEST_F(MenuTest, DestroyingTheOlderOfTwoLeavesTheScriptsWithNone) {
+    const std::pair<Handle<GameObject>, Handle<GameObject>> pairs[] = {
+        {OpenBareScreen(*this, "addons/lanterns/PlayBoard"), OpenBareScreen(*this, "addons/lanterns/PlayBoard")},
+        {OpenBareScreen(*this, "addons/lanterns/CreatorBoard"), OpenBareScreen(*this, "addons/lanterns/CreatorBoard")},
+        {InstantiateJson(R"({"components": {"BlockFlowHandler": {}}})", screen),
+         InstantiateJson(R"({"components": {"BlockFlowHandler": {}}})", screen)}};
+    RunFrames();
+    const char* const lua =
+        "return math.floor(100 * WordPuzzle.ClearAnimation() + 0.5), (pcall(BlockFlowing.GetTopPosition))";
+    EXPECT_EQ(Run(lua), "18, true");
+    EXPECT_TRUE(WordCreatorScene::main);
+    for (const auto& [older, newer] : pairs)
+        older->DestroyImmediate();
+    RunFrames();
+    EXPECT_EQ(Run(lua), "12, false");
+    EXPECT_FALSE(WordCreatorScene::main);
+}
+
 TEST_F(MenuTest, BlocksFlowFromAcrossTheMeasuredArea) {
     EXPECT_NE(ErrorOf("BlockFlowing.GetTopPosition()"), "");
     InstantiateJson(R"({"components": {"StretchedSticker": {},
