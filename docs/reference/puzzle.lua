@@ -31,7 +31,8 @@ function WordGlobal.IsValidPackage(package) end
 ---@return boolean
 function WordGlobal.IsValidAnswerPackage(package) end
 
----The board that is on the screen. Without one these do nothing.
+---The board that is on the screen. Without one these do nothing; once any board has been destroyed there is none until
+---the next is made.
 ---@class WordPuzzle
 WordPuzzle = {}
 
