@@ -10,9 +10,11 @@
 #include "platform/toolkit/drawing/UIDrawCall.h"
 #include "platform/toolkit/drawing/UIPanel.h"
 #include "platform/toolkit/drawing/UIWidget.h"
+#include "platform/toolkit/images/RawImage.h"
 #include "support/Picture.h"
 #include "support/ScreenTest.h"
 #include "ui/R2UITools.h"
+#include "ui/effects/CameraFade.h"
 #include "ui/effects/TweenExtension.h"
 #include "ui/frames/LuaCSFrame.h"
 #include "ui/frames/R2UI2DParent.h"
@@ -86,6 +88,14 @@ TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
     ExpectErrors({{"Pebla.CreateFrame('a')", "Usage: CreateFrame(\"name\", \"prefab\")"},
                   {"a.Component:SetFrameStrata('dialog')", "[SafeCall] : exception \n..."},
                   {"a.Component.Hide(5)", "invalid arguments to method: Frame:Hide"}});
+}
+
+TEST_F(FrameTest, OnlyATextNamesAFrame) {
+    Run("five, nameless = Pebla.CreateFrame('5', red), Pebla.CreateFrame(5, blue)");
+    ExpectValues({{"nameless ~= five, Pebla.CreateFrame(true, red) == nameless, Pebla[5]", "true, true, nil"}});
+    Run("Pebla.DestroyFrame(5)");
+    RunFrames();
+    EXPECT_EQ(Eval("Pebla['5'] == five, five.Component:GetName()"), "true, '5'");
 }
 
 TEST_F(FrameTest, AHiddenFrameStaysHiddenWhenTheWindowGrows) {
@@ -252,6 +262,21 @@ TEST_F(FrameTest, ANewFadeStartsWhereTheLastWouldHaveEnded) {
     TweenExtension::DOFade(panel, 0.75f, 1).SetEase(Ease::Linear);
     RunSeconds(0.5f);
     EXPECT_NEAR(panel.Alpha(), 0.5f, 0.001f);
+}
+
+TEST_F(FrameTest, ANewScreenFadeLeavesTheRunningOneToEndInItsOwnTime) {
+    Run("function note(name) return function() heard[#heard + 1] = name end end");
+    Run("Morvid.CameraFade_StartAlphaFade(0, 1, 0, note('first'))");
+    RunSeconds(0.1f);
+    Run("Morvid.CameraFade_StartAlphaFade(0.5, 0, 0, note('second'))");
+    const RawImage& overlay = *CameraFade::instance()->gameObject().GetComponent<RawImage>();
+    EXPECT_EQ(overlay.color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(Eval("heard"), "{}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first'}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first', 'second'}");
+    EXPECT_EQ(overlay.color.a, 0);
 }
 
 TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {

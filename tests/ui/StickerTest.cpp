@@ -15,8 +15,8 @@ namespace {
 class StickerTest : public UITest {
 protected:
     // Beside a container "C", and markers 40 units inside the top right and the bottom left corner.
-    void Fit(std::string_view children) {
-        Build(R"({"name": "C", "components": {"StretchedSticker": {}}},
+    void Fit(std::string_view children, std::string_view stickerFields = "") {
+        Build(R"({"name": "C", "components": {"StretchedSticker": {)" + std::string(stickerFields) + R"(}}},
             {"name": "top", "components": {"DelegateSticker":
                 {"widgetContainer": "../C", "side": "TopRight", "borderPadding": [-40, -40]}}},
             {"name": "bottom", "components": {"DelegateSticker":
@@ -48,6 +48,29 @@ TEST_F(StickerTest, MeasuresInUnitsAndOnlyLastingCallbacksHearOfAResize) {
     Screen::Resize(720, 1280);
     RunFrames();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StickerTest, OnlyAStickerThatRunsOnceMeasuresAgainAndWhatItListsFollows) {
+    struct Case {
+        const char* fields;
+        Vector2 size;
+        Vector2 top;
+    };
+    const Case cases[] = {
+        {R"("runOnlyOnce": false)", {720, 1560}, {320, 740}},
+        {"", {2275, 1280}, {320, 740}},
+        {R"("onStretched": ["../top"], "onAfterStretched": ["../bottom"])", {2275, 1280}, {1098, 600}}};
+    for (const Case& c : cases) {
+        Screen::Resize(1080, 2340);
+        RunFrames();
+        Fit(R"({"name": "listener"})", c.fields);
+        Screen::Resize(1920, 1080);
+        RunFrames();
+        const StretchedSticker& sticker = Get<StretchedSticker>("C");
+        EXPECT_EQ(Vector2(sticker.rawWidth(), sticker.rawHeight()), c.size) << c.fields;
+        EXPECT_EQ(PlaceOf("top"), c.top) << c.fields;
+        stage->DestroyImmediate();
+    }
 }
 
 TEST_F(StickerTest, SettingACallbackDropsTheOthersOfItsKind) {
