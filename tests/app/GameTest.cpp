@@ -169,7 +169,7 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
 }
 
 TEST_F(GameTest, AHintThatLightsNothingIsFree) {
-    player.WriteSave(1, 0, 1, "en_us", 75);
+    player.WriteSave({"ROOKIE", 2}, 1, "en_us", 75);
     player.Start();
     Go("Home/Play", "Play");
     RunLua("WordPuzzle.ClearCrossBoard()");
