@@ -11,6 +11,9 @@ read_globals = {
 -- A file's globals are the members of its module, which other modules and the host use.
 files["content/packages/scripts"] = {allow_defined_top = true, module = true, ignore = {"131"}}
 
+-- The windowed benchmark's glue frame stands in for the sample's.
+files["bench/window"] = files["content/packages/scripts"]
+
 -- The update script runs in a state of its own.
 files["content/packages/vers-config"] = {
     new_read_globals = {},

@@ -15,19 +15,13 @@ constexpr int kCallsPerRun = 10'000;
 void StartWithHostFunctions(TestHost& host) {
     StartBareScripts(host);
     const Handle<GameObject> object = GameObject::Create("object");
-    {
-        const auto scope = RgsM("bench");
-        FunctionX("abs", [](double x) { return std::abs(x); });
-        FunctionX("transform", [object] { return &object->transform(); });
-    }
-    const auto scope = RgsClass<Transform, Component>("bench.Transform");
-    FunctionX("Take", [](Transform& self, float x, float y, float z) {
-        benchmark::DoNotOptimize(self);
-        benchmark::DoNotOptimize(x + y + z);
-    });
+    const auto scope = RgsM("bench");
+    FunctionX("abs", [](double x) { return std::abs(x); });
+    FunctionX("object", [object] { return object.Get(); });
 }
 
 // Targets, against PlainFunction: HostFunction costs at most 1.6 times as much, and HostMethod at most 4.5 times.
+// HostMethod is the call that scripts make most often with an object: moving a scene object.
 void ScriptCall(benchmark::State& state, const char* subject, const char* call) {
     TestHost host;
     StartWithHostFunctions(host);
@@ -40,13 +34,13 @@ void ScriptCall(benchmark::State& state, const char* subject, const char* call) 
 }
 BENCHMARK_CAPTURE(ScriptCall, PlainFunction, "math.abs", "it(i)");
 BENCHMARK_CAPTURE(ScriptCall, HostFunction, "bench.abs", "it(i)");
-BENCHMARK_CAPTURE(ScriptCall, HostMethod, "bench.transform()", "it:Take(i, 2, 3)");
+BENCHMARK_CAPTURE(ScriptCall, HostMethod, "bench.object()", "it:GO_SetPosition(i, 2, 3)");
 
 // Target: the peaks of the second half are those of the first, with a frame after every 1,000 pushes or with none.
 void PushAMillionObjects(benchmark::State& state) {
     TestHost host;
     StartWithHostFunctions(host);
-    LuaToAddonMgr::LoadBuffer("for i = 1, 1000 do bench.transform() end", "loop");
+    LuaToAddonMgr::LoadBuffer("for i = 1, 1000 do bench.object() end", "loop");
     const LuaFunction pushThousand = Get<LuaFunction>(-1);
     int entries[2] = {};
     int kilobytes[2] = {};

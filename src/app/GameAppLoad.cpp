@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/routines/CoroutineTool.h"
 #include "script/LuaToAddonMgr.h"
 #include "tables/MBLocalization.h"
@@ -55,6 +56,7 @@ std::int32_t GameAppLoad::ElapsedTicks() const {
 }
 
 Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
+    const Application::LoadUnderWay underWay;
     self->mInitTick = GameApp::GetTickCount();
     co_await NextFrame();
 

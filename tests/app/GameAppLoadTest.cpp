@@ -1,5 +1,6 @@
 #include "assets/AssetBundleManager.h"
 #include "core/settings/GameGlobal.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "support/HostTest.h"
 #include "support/Scripts.h"
@@ -24,8 +25,15 @@ protected:
 };
 
 TEST_F(GameAppLoadTest, ThePackagedScriptsStartTheGame) {
-    StartGame();
+    Start(GameChoose::Develop);
+    // Start-up counts as a load, so that its frames need not wait for their turn, and the first scene takes over.
+    for (int frame = 1; RunFrames(), log.Count("Home is open") == 0; ++frame) {
+        ASSERT_LT(frame, 100);
+        EXPECT_GE(Application::Current().loadsUnderWay, 1) << frame;
+    }
     EXPECT_EQ(log.Count("GameAppLoad: total time : "), 1);
+    EXPECT_TRUE(RunUntil([] { return Application::Current().loadsUnderWay == 0; }));
+    EXPECT_EQ(log.Count("[SceneLoad] done force sync"), 1);
     RunLua("ticks = 0; lua_core.EveryFrame('test', function() _G.ticks = ticks + 1; return ticks < 3 end)");
     RunFrames(5);
     EXPECT_EQ(RunLua("return ticks"), "3");

@@ -55,6 +55,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !SceneLoad::IsLoading(); }));
         RunSeconds(1.3f);
         EXPECT_EQ(Application::Current().targetFrameRate, 60);
+        EXPECT_EQ(Application::Current().loadsUnderWay, 0);
         EXPECT_FALSE(AssetBundleManager::Current().forceSync);
     }
 

@@ -41,8 +41,12 @@ Image Desktop::Screenshot() {
 }
 
 void Desktop::EndFrame() {
-    mWindow->Present();
-    std::this_thread::sleep_until(mPacer.NextFrame(FramePacer::Clock::now(), Application::Current().targetFrameRate));
+    const bool showsSomething = mWindow->Present();
+    const Application& application = Application::Current();
+    // Start-up and a scene take one step a frame, so a frame that only advances them goes on at once.
+    if (!showsSomething && application.loadsUnderWay > 0)
+        return;
+    std::this_thread::sleep_until(mPacer.NextFrame(FramePacer::Clock::now(), application.targetFrameRate));
 }
 
 } // namespace peldram

@@ -105,15 +105,18 @@ void Window::ApplySettings() {
         SDL_EnableScreenSaver();
 }
 
-void Window::Present() {
+bool Window::Present() {
     ApplySettings();
     if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED)
-        return;
+        return false;
     Graphics::ListScreen(mList);
-    if (!mRenderer)
-        return PresentInSoftware();
-    mRenderer->Draw(mList);
-    SDL_GL_SwapWindow(mWindow.get());
+    if (!mRenderer) {
+        PresentInSoftware();
+    } else {
+        mRenderer->Draw(mList);
+        SDL_GL_SwapWindow(mWindow.get());
+    }
+    return !mList.commands.empty();
 }
 
 void Window::PresentInSoftware() {

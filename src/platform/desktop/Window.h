@@ -14,8 +14,8 @@ public:
 
     // Hands input, focus changes and the wish to close to the engine.
     void PollEvents();
-    // Draws the screen and shows it.
-    void Present();
+    // Draws the screen and shows it. False when the picture had nothing in it.
+    bool Present();
     // Draws the screen and reads it back.
     Image Capture();
 

@@ -14,6 +14,19 @@ struct Application : Service<Application> {
     static constexpr std::string_view kPlatform = "Android";
     static constexpr int kNeverSleep = -1;
 
+    // Counts a load as under way for as long as it lives. A routine keeps one in its frame, so that a routine that is
+    // stopped counts no longer.
+    class LoadUnderWay {
+    public:
+        LoadUnderWay() : mApplication(Current()) { ++mApplication.loadsUnderWay; }
+        ~LoadUnderWay() { --mApplication.loadsUnderWay; }
+        LoadUnderWay(const LoadUnderWay&) = delete;
+        LoadUnderWay& operator=(const LoadUnderWay&) = delete;
+
+    private:
+        Application& mApplication;
+    };
+
     Application(std::string archive, std::string dataFolder)
         : dataPath(std::move(archive)), persistentDataPath(std::move(dataFolder)) {}
 
@@ -45,6 +58,9 @@ struct Application : Service<Application> {
     bool runInBackground = false;
     int sleepTimeout = 0;
     LoadingPriority backgroundLoadingPriority = LoadingPriority::BelowNormal;
+    // Loads that take a step a frame, as start-up and a new scene do. While one is under way, a frame that shows
+    // nothing need not wait for its turn: it only brings the first picture closer.
+    int loadsUnderWay = 0;
     // Ends the run after this frame.
     bool quitRequested = false;
 };

@@ -81,11 +81,7 @@ GameObject* GetGameObject(int index) {
 }
 
 Transform* GetTransform(int index) {
-    // Methods of the transform itself are the common case, and are spared the walk through its owner.
-    Object* object = Weak::GetObject(index).engine;
-    if (object && &object->GetType() == &Transform::StaticType())
-        return static_cast<Transform*>(object);
-    GameObject* owner = OwnerOf(object);
+    GameObject* owner = GetGameObject(index);
     return owner ? &owner->transform() : nullptr;
 }
 

@@ -100,6 +100,7 @@ bool SceneLoad::IsAssetUnsafe() {
 }
 
 Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load) {
+    const Application::LoadUnderWay underWay;
     const std::int32_t startTick = Time::TickCount();
     AssetBundleManager::Current().sceneLoading = true;
     Application::Current().targetFrameRate = kUnlimitedFrameRate;

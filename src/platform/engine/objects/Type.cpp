@@ -9,10 +9,6 @@ namespace peldram {
 Type::Type(std::string_view fullName, const Type* base, Factory factory, std::vector<Field> fields)
     : mFullName(fullName), mBase(base), mFactory(factory), mFields(std::move(fields)) {}
 
-bool Type::DerivesFrom(const Type& other) const {
-    return this == &other || (mBase && mBase->DerivesFrom(other));
-}
-
 std::unique_ptr<Object> Type::Create() const {
     if (!mFactory)
         throw std::runtime_error(Format("a {0} cannot be created by its type alone", Name()));

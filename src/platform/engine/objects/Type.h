@@ -38,8 +38,8 @@ public:
     std::string_view FullName() const { return mFullName; }
     std::string_view Name() const { return mFullName.substr(mFullName.rfind('.') + 1); }
     const Type* Base() const { return mBase; }
-    // True for the type itself too.
-    bool DerivesFrom(const Type& other) const;
+    // True for the type itself too. The common answer, the type itself, is inlined: every call from a script asks.
+    bool DerivesFrom(const Type& other) const { return this == &other || (mBase && mBase->DerivesFrom(other)); }
 
     bool CanCreate() const { return mFactory != nullptr; }
     std::unique_ptr<Object> Create() const;
