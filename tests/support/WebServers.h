@@ -4,6 +4,8 @@
 #include "support/Paths.h"
 #include "support/Process.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,8 @@ public:
         std::string bytes;
         // Keeps the connection open afterwards, and silent.
         bool stall = false;
+        // Then sends a space at this interval, until the client goes. It keeps the server from taking others.
+        std::chrono::milliseconds trickle{};
     };
 
     struct Request {
@@ -59,6 +63,7 @@ private:
     std::string mUrl;
     mutable std::mutex mMutex;
     std::vector<std::string> mRanges;
+    std::atomic<bool> mEnding = false;
     std::thread mThread;
 };
 

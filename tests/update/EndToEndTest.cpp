@@ -33,6 +33,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 constexpr char kInstalled[] = "code 0, levels 0, version 1.0.1.0";
 constexpr char kFirst[] = "code 1, levels 1, version 1.0.1.1";
@@ -192,6 +193,19 @@ TEST_F(UpdateTest, WithoutAServerTheProgramReachesTheGameInAFixedNumberOfFrames)
     Process game = Launch({"--frames=30"});
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.Output(), ContainsRegex("sendVoidOpRetryUpdate.*GameAppLoad: total time"));
+}
+
+TEST_F(UpdateTest, AServerThatTricklesDelaysTheGameNoLongerThanTheTimeLimitAndKeepsNoCoreBusy) {
+    const CannedServer trickling({"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", false, 100ms});
+    UseServer(trickling.Url());
+    const auto start = std::chrono::steady_clock::now();
+    Process game = Launch({"--set=update_time_limit=3", "--frames=2000"});
+    ASSERT_TRUE(game.AwaitOutput("GameAppLoad: total time")) << game.Output();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited.count(), 3);
+    EXPECT_LT(game.CpuSeconds(), waited.count() / 2);
+    EXPECT_THAT(game.Output(), HasSubstr("the update takes too long"));
+    EXPECT_EQ(game.Wait(), 0);
 }
 
 TEST_F(UpdateTest, AKilledDownloadResumesOrStartsOverWhenRangesAreIgnored) {

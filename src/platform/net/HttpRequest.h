@@ -41,6 +41,11 @@ struct HttpTimeouts {
     std::chrono::milliseconds connect{5'000};
     // The longest that the server may send nothing.
     std::chrono::milliseconds stall{15'000};
+    // A server that sends a byte now and then never stalls, so it must also send this many bytes in every window.
+    std::int64_t leastBytes = 16 * 1024;
+    std::chrono::milliseconds window{30'000};
+    // The longest that a whole transfer may take, however fast it goes.
+    std::chrono::milliseconds deadline{600'000};
 };
 
 class HttpRequest {
