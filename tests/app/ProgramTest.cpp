@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 #include "core/Files.h"
 #include "core/Format.h"
+#include "platform/package/container/Container.h"
 #include "support/HostTest.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
@@ -114,6 +115,40 @@ TEST_F(ProgramTest, TheFirstLevelIsClearedWithTheMouseInARealWindow) {
         EXPECT_THAT(game.Output(), Not(HasSubstr("error: ")));
     }
     EXPECT_TRUE(FileExists(data / "save.dat"));
+}
+
+// A copy of the application archive with one byte of an entry flipped; a nested entry is named by its path.
+std::string ArchiveWithFlippedByte(const TempDir& folder, const std::vector<std::string>& path) {
+    std::string archive = ReadFile(BuildPath("base.apk"));
+    Container container = Container::FromBytes(archive);
+    for (std::size_t depth = 0; depth + 1 < path.size(); ++depth)
+        container = container.OpenNested(container.Entry(path[depth]));
+    archive[container.Start() + container.Entry(path.back()).offset + 1] ^= 0x10;
+    folder.Write("app/base.apk", archive);
+    return folder / "app";
+}
+
+TEST_F(ProgramTest, WhatTheStartNeedsAndCannotReadEndsItWithOneLine) {
+    for (const std::vector<std::string>& entry : {std::vector<std::string>{"resources", "assets/data/vbz3_idx.txt"},
+                                                  {"assets/scripts.vbz3", "lua/src/game/save"}}) {
+        SCOPED_TRACE(entry.back());
+        const TempDir app;
+        Process game = Run({"--app", ArchiveWithFlippedByte(app, entry), "--frames", "600"});
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Output(), MatchesRegex("peldram: cannot open the application archive [^\n]*"
+                                                "the entry \"" +
+                                                entry.back() + "\" is damaged[^\n]*\n"));
+    }
+}
+
+TEST_F(ProgramTest, ABrokenLevelFileOfTheDeveloperLeavesOutItsLevelsAndSaysWhy) {
+    const std::string packaged = ReadFile(SourcePath("content/packages/words/word-package/rookie_package.json"));
+    data.Write("res/word-package/rookie_package.json", packaged.substr(0, packaged.size() / 2));
+    Process game = Run({"--frames", "300", "--log"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(),
+                AllOf(HasSubstr("warning: [LUA]The levels of ROOKIE are left out: the level file is broken"),
+                      HasSubstr("Home is open")));
 }
 
 using InputScriptTest = HostTest;
