@@ -2,6 +2,7 @@
 // NUL in it always fails.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ void ReadInPieces(const std::string& path, const std::function<void(std::string_
 
 // A file that is not there is no failure.
 void RemoveFile(const std::string& path);
+
+// Opens a file to append to, making it when it is missing. Only a regular file will do: never one through a link, nor
+// a FIFO or a device, whose open could wait for ever. Gives the descriptor, which the caller closes.
+int OpenToAppend(const std::string& path);
+// Gives the file's size afterwards.
+std::int64_t AppendToFile(const std::string& path, std::string_view bytes);
 
 // The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
 // that. Whatever fails, and wherever the process dies, the path holds the old content or the new.

@@ -6,7 +6,10 @@
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
 
 namespace peldram {
 namespace {
@@ -149,6 +152,21 @@ TEST_F(ProgramTest, ABrokenLevelFileOfTheDeveloperLeavesOutItsLevelsAndSaysWhy) 
     EXPECT_THAT(game.Output(),
                 AllOf(HasSubstr("warning: [LUA]The levels of ROOKIE are left out: the level file is broken"),
                       HasSubstr("Home is open")));
+}
+
+TEST_F(ProgramTest, WhatOthersLeaveWhereItWritesNeitherStopsNorRedirectsIt) {
+    const std::string elsewhere = data.Write("elsewhere", "untouched");
+    std::filesystem::create_symlink(elsewhere, data / "write-test.replacing");
+    ASSERT_EQ(mkfifo((data / "save.dat.replacing").c_str(), 0666), 0);
+    CreateDirectories(data / "device");
+    ASSERT_EQ(mkfifo((data / "device/analytics.jsonl").c_str(), 0666), 0);
+    Process game = Run({"--input", SourcePath("scripts/first-level.input"), "--log"});
+    ASSERT_TRUE(game.AwaitOutput("Cleared is open")) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Output(), HasSubstr("warning: Analytics events were not recorded: cannot write"));
+    EXPECT_TRUE(FileExists(data / "save.dat"));
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
 }
 
 using InputScriptTest = HostTest;
