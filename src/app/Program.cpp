@@ -30,11 +30,17 @@ void PrintLine(LOG_TYPE level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", label, static_cast<int>(line.size()), line.data());
 }
 
-void PrepareDataFolder(const std::string& folder) {
+// Two programs on one folder would each overwrite what the other saves.
+std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     try {
         CreateDirectories(folder);
+        auto lock = std::make_unique<FileLock>(folder + "/lock");
         const FileReplacement probe(folder + "/write-test");
+        return lock;
     } catch (const std::system_error& e) {
+        if (e.code() == std::errc::operation_would_block)
+            throw UsageError(
+                Format("the data folder {0} is in use by another run of the game; name another with --data", folder));
         throw UsageError(Format("the data folder {0} cannot be written ({1}); name another with --data", folder,
                                 e.code().message()));
     }
@@ -66,7 +72,7 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
 
 int RunProgram(const CommandLine& commandLine) {
     const InputScript input = ReadInput(commandLine.input);
-    PrepareDataFolder(commandLine.host.dataFolder);
+    const std::unique_ptr<FileLock> lock = PrepareDataFolder(commandLine.host.dataFolder);
     CatchSignals();
 
     LogRouter log;

@@ -3,6 +3,7 @@
 #include "core/ScopeExit.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,6 +226,23 @@ void ReplaceByMove(const std::string& path, const std::string& source) {
         Fail("replace", path);
     ReplaceByCopy(path, source);
     RemoveFile(source);
+}
+
+FileLock::FileLock(const std::string& path) {
+    if (HasNul(path))
+        Fail("lock", path, EINVAL);
+    mFile = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (mFile < 0)
+        Fail("lock", path);
+    if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(mFile);
+        Fail("lock", path, error);
+    }
+}
+
+FileLock::~FileLock() {
+    close(mFile);
 }
 
 FailNthWrite::FailNthWrite(int n) {

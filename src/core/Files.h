@@ -63,6 +63,19 @@ void ReplaceFile(const std::string& path, std::string_view bytes);
 void ReplaceByCopy(const std::string& path, const std::string& source);
 void ReplaceByMove(const std::string& path, const std::string& source);
 
+// An exclusive lock on a file, which it makes when it is missing, held until this ends or the process does. Throws
+// std::system_error, with EWOULDBLOCK while another process holds it.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int mFile = -1;
+};
+
 // While one of these lives, the Nth step (create, write, sync, rename; counted from 1) of the calling thread's file
 // replacements fails as on a full disk. Tests use it to show that no failure leaves half a file.
 class FailNthWrite {

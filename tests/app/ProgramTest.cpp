@@ -71,6 +71,17 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
 }
 
+TEST_F(ProgramTest, ASecondRunOnTheSameDataFolderIsRefused) {
+    Process first = Run({"--mode", "browse", "--log"});
+    ASSERT_TRUE(first.AwaitOutput("GameApp Awake"));
+    Process second = Run({"--mode", "browse", "--frames", "1"});
+    EXPECT_EQ(second.Wait(), 2);
+    EXPECT_THAT(second.Output(), MatchesRegex("peldram: the data folder [^\n]* is in use [^\n]*--data\n"));
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
+}
+
 TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
     for (const char* mode : {"develop", "updater"}) {
         const auto play = [&] {
