@@ -91,9 +91,9 @@ protected:
         ASSERT_EQ(RunPackTool({"publish", site.Path(), version}, output, output), 0) << output.str();
     }
 
-    // Starts in Updater mode, and says what the game then runs on.
-    std::string Play() {
-        Start(GameChoose::Updater);
+    // Says what the game runs on.
+    std::string Play(GameChoose mode = GameChoose::Updater) {
+        Start(mode);
         UpdaterDebug::Current().listener = [this](std::string_view line) { debug.append(line).append("\n"); };
         if (!AwaitNetwork(*this, [] { return GameGlobal::Current().IsAppStarted; }))
             return "no game after " + debug;
@@ -277,6 +277,18 @@ TEST_F(UpdateTest, AnInstallThatHasLostAFileFallsBackOnTheApplicationsContent) {
     data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
     EXPECT_EQ(Play(), kInstalled);
     EXPECT_EQ(PlayOnline(), kSecond);
+}
+
+TEST_F(UpdateTest, UntilAnInstallHasFinishedTheOtherModesRunOnTheApplicationsContent) {
+    Publish(1);
+    ASSERT_EQ(PlayOnline(), kFirst);
+    Publish(2);
+    data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
+    data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    EXPECT_THAT(Play(GameChoose::Develop), StartsWith("code 0, levels 0"));
+    EXPECT_EQ(log.Count("An update has not finished installing"), 1);
+    EXPECT_EQ(PlayOnline(), kSecond);
+    EXPECT_EQ(Play(GameChoose::Develop), kSecond);
 }
 
 TEST_F(UpdateTest, AManifestAtABareHostHasItsFilesThereToo) {
