@@ -164,7 +164,14 @@ std::int64_t AppendToFile(const std::string& path, std::string_view bytes) {
     const int file = OpenToAppend(path);
     const ScopeExit closeFile([file] { close(file); });
     const off_t size = lseek(file, 0, SEEK_END);
-    WriteAll(file, bytes, path);
+    try {
+        WriteAll(file, bytes, path);
+    } catch (const std::system_error&) {
+        // Half a record would have the next one glued to it.
+        if (ftruncate(file, size) != 0)
+            Fail("write", path);
+        throw;
+    }
     return static_cast<std::int64_t>(size) + std::ssize(bytes);
 }
 

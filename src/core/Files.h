@@ -35,7 +35,8 @@ void RemoveFile(const std::string& path);
 // Opens a file to append to, making it when it is missing. Only a regular file will do: never one through a link, nor
 // a FIFO or a device, whose open could wait for ever. Gives the descriptor, which the caller closes.
 int OpenToAppend(const std::string& path);
-// Gives the file's size afterwards.
+// Appends all of the bytes or none: a failure, such as a full disk, cuts the file back to what it was. Gives the
+// file's size afterwards.
 std::int64_t AppendToFile(const std::string& path, std::string_view bytes);
 
 // The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
