@@ -22,6 +22,9 @@ public:
     // The directives go into the server's block. A secure one speaks TLS, with a certificate that nobody vouches for.
     explicit Nginx(const std::string& root, std::string_view directives = {}, bool secure = false);
 
+    // The secure one's certificate, which a client can be told to trust.
+    std::string Certificate() const { return mFolder / "certificate"; }
+
     // Stops the server, and gives a line for each request: "/path bytes=0- 206".
     std::vector<std::string> Stop();
 

@@ -113,6 +113,31 @@ TEST_F(DownloadThreads, SpeaksOnlyHttpAndTrustsNoUnknownCertificate) {
     EXPECT_EQ(ReadFile(path), "012345");
 }
 
+TEST_F(DownloadThreads, ASecureRequestIsNeverRedirectedToPlainText) {
+    const CannedServer plain({Http("200 OK", "Content-Length: 6", "secret")});
+    const std::string target = plain.Url().substr(plain.Url().find("://") + 3) + "file";
+    data.Write("secret", "secret");
+    const Nginx secure(data.Path(),
+                       Format("location = /to-http {{ return 302 http://{0}; }} "
+                              "location = /to-https {{ return 302 https://$host:$server_port/secret; }}",
+                              target),
+                       true);
+    const std::string site = "https" + Nginx::Url().substr(4);
+    const auto fetch = [&](const std::string& path) {
+        std::string body;
+        HttpRequest request(site + path, 0, {}, secure.Certificate());
+        request.Perform([](const auto&) { return true; },
+                        [&](std::string_view piece) {
+                            body += piece;
+                            return true;
+                        });
+        return body;
+    };
+    EXPECT_EQ(fetch("to-https"), "secret");
+    EXPECT_THAT([&] { fetch("to-http"); }, ThrowsMessage<HttpError>(HasSubstr("not supported")));
+    EXPECT_TRUE(plain.Ranges().empty());
+}
+
 TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
     const CannedServer server({Http("200 OK", "", std::string(5000, 'x'))});
     tasks.StartDownloadFile(server.Url(), data / "missing/file", 10);

@@ -17,6 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr char kProtocols[] = "http,https";
+// What was asked for in secret stays secret: a server, or whoever stands in its way, could otherwise redirect it to
+// plain text.
+constexpr char kSecureProtocols[] = "https";
 constexpr long kMostRedirects = 10;
 constexpr long kReceiveBufferSize = 256 * 1024;
 // How often a silent connection is checked against the stall limit.
@@ -66,13 +69,16 @@ std::string HttpResponse::StatusName() const {
 // It goes through the multi interface, because only that can be woken from another thread.
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts) : mLimits(timeouts) {
+    Transfer(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts, const std::string& authorities)
+        : mLimits(timeouts) {
         if (!mEasy || !mMulti)
             throw HttpError("cannot start the HTTP client");
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_RANGE, (std::to_string(firstByte) + "-").c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, StartsWithIgnoreCase(url, "https://") ? kSecureProtocols : kProtocols);
+        if (!authorities.empty())
+            Set(CURLOPT_CAINFO, authorities.c_str());
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
@@ -201,12 +207,13 @@ private:
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mMulti{curl_multi_init(), curl_multi_cleanup};
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts) {
+HttpRequest::HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts,
+                         const std::string& authorities) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK)
         throw HttpError(curl_easy_strerror(started));
     RequireHttpUrl(url);
-    mTransfer = std::make_unique<Transfer>(url, firstByte, timeouts);
+    mTransfer = std::make_unique<Transfer>(url, firstByte, timeouts, authorities);
 }
 
 HttpRequest::~HttpRequest() = default;
