@@ -46,9 +46,20 @@ std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     }
 }
 
+// Far more than a recording of hours; a device such as /dev/zero never ends.
+constexpr std::size_t kLargestInput = 16 << 20;
+
 InputScript ReadInput(const std::string& path) {
     try {
-        return path.empty() ? InputScript() : InputScript(ReadFile(path));
+        if (path.empty())
+            return InputScript();
+        std::string text;
+        ReadInPieces(path, [&](std::string_view piece) {
+            if (text.size() + piece.size() > kLargestInput)
+                throw std::runtime_error(Format("longer than {0} bytes", kLargestInput));
+            text += piece;
+        });
+        return InputScript(text);
     } catch (const std::runtime_error& e) {
         throw UsageError(Format("--input {0}: {1}", path, e.what()));
     }

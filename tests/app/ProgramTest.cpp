@@ -62,11 +62,18 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--size", "0x5"},
                                  {"--set", "novalue"},
                                  {"--frames", "many"},
+                                 {"--frames", "99999999999999999999"},
+                                 {"--seed", "-1"},
+                                 {"--data", ""},
                                  {"--input", data / "missing"},
+                                 {"--input", "/dev/zero"},
                                  {"--app", data.Path()}})
         expectRefusal(Run(bad), bad[0]);
     expectRefusal(Run({"--input", data.Write("input", "# fine\n3 hop 1 2")}), "line 2");
     expectRefusal(Run({"--input", data.Write("input", "1 wheel 1\n0 wheel 1")}), "line 2: frame 0 never comes");
+    expectRefusal(Run({"--input", data.Write("input", "1 \x1b]0;owned\x07 1 2")}),
+                  R"(line 1: there is no event "\\x1B]0;owned\\x07")");
+    expectRefusal(Run({"--input", data.Write("input", std::string(5000, '#'))}), "line 1: longer than 4096 bytes");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
 }
