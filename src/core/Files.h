@@ -78,7 +78,7 @@ private:
 };
 
 // While one of these lives, the Nth step (create, write, sync, rename; counted from 1) of the calling thread's file
-// replacements fails as on a full disk. Tests use it to show that no failure leaves half a file.
+// replacements and appends fails as on a full disk. Tests use it to show that no failure leaves half a file.
 class FailNthWrite {
 public:
     explicit FailNthWrite(int n);
