@@ -56,7 +56,7 @@ BENCHMARK(GamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 void GameDragFrame(benchmark::State& state) {
     TestHost host;
     Player player(host);
-    player.WriteSave(12, 17, 3);
+    player.WriteSave({"NOVICE", 18}, 3);
     player.Start();
     player.Tap("Home/Play");
     host.RunSeconds(3);
@@ -76,12 +76,12 @@ BENCHMARK(GameDragFrame)->Unit(benchmark::kMicrosecond);
 void GameMemoryOverLevels(benchmark::State& state) {
     TestHost host;
     Player player(host);
-    player.WriteSave(12, 18, 3);
+    player.WriteSave({}, 3);
     player.Start();
     int played = 0;
     const auto report = [&](int levels) {
         while (played < levels) {
-            RunLua(Format("game.screens.Show('Play', game.levels.all[{0}])", 30 - played++ % 30));
+            RunLua(Format("local all = game.levels.all; game.screens.Show('Play', all[#all - {0} % #all])", played++));
             host.RunFrames(12);
         }
         RunLua("game.screens.Show('Home')");
@@ -104,7 +104,7 @@ void GameMemoryOverClears(benchmark::State& state) {
     // Small, because each cleared level is rasterised for its picture.
     std::tie(host.options.width, host.options.height) = std::pair(360, 640);
     Player player(host);
-    player.WriteSave(12, 18, 3);
+    player.WriteSave({}, 3);
     player.Start();
     int cleared = 0;
     const auto report = [&](int levels) {

@@ -36,5 +36,23 @@ build() {
     if [ ! -f "$root/build/$preset/build.ninja" ]; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING >&2 || fail "could not configure the $preset build"
     fi
-    cmake --build "$root/build/$preset" --parallel "$jobs" --target "${@:-all}" >&2 || fail "the $preset build failed"
+    local - held
+    set -o pipefail
+    held=$(mktemp)
+    if ! cmake --build "$root/build/$preset" --parallel "$jobs" --target "${@:-all}" 2>&1 | show_work "$held" >&2; then
+        cat "$held" >&2
+        rm -f "$held"
+        fail "the $preset build failed"
+    fi
+    rm -f "$held"
+}
+
+# show_work FILE: passes the build's output on from its first line of real work. When there is none, the lines go to
+# FILE instead, for the case that the build failed anyway.
+show_work() {
+    awk -v held_file="$1" '
+        shown { print; fflush(); next }
+        /^\[0\/[0-9]+\] Re-checking globbed directories/ || /^ninja: no work to do/ { held = held $0 "\n"; next }
+        { shown = 1; printf "%s", held; print; fflush() }
+        END { if (!shown) printf "%s", held > held_file }'
 }

@@ -67,12 +67,12 @@ function Morvid.CONST.SetFPS(value) end
 ---@param zone string
 function Morvid.CONST.SetL10nName(zone) end
 
----The option server's address.
----@return string
+---The option server's address, or nil when a script has set none.
+---@return string?
 function Morvid.CONST.GetOptIP() end
 
----Sets the option server's address.
----@param address string
+---Sets the option server's address. A value that is neither a string nor a number sets none.
+---@param address string?
 function Morvid.CONST.SetOptIP(address) end
 
 ---The scripts' own switch for music.

@@ -44,7 +44,9 @@ function Morvid.Check(value) end
 ---@return boolean found
 function Morvid.LoadXCode(into, file) end
 
----The texts of a file of the language zone, or else of the default zone.
+---The texts of a file of the language zone, or else of the default zone, `zh_cn`, as a table of key to text. The file
+---is named without its folder and ending: "ui" reads `l10n-stable/<zone>/text/ui.txt`. Its rows are a key, a tab and
+---a text in which `\n` is a line feed. Nothing, with an error in the log, when neither zone has the file.
 ---@param textFile string
 ---@return table<string, string>?
 function Morvid.LoadLangFile(textFile) end

@@ -39,7 +39,7 @@ function CorvaneEngine.GameObject:GO_AddChild(template) end
 ---@param index integer
 function CorvaneEngine.GameObject:GO_DestroyChild(index) end
 
----Gives it back to its pool, or destroys it if it has none.
+---Gives it back to its pool, or destroys it if it has none or is already back in it.
 function CorvaneEngine.GameObject:GO_DestroySelf() end
 
 ---Moves it. Without `z`, that stays.

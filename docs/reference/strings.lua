@@ -79,7 +79,8 @@ function string.buffer_concat(buffer) end
 ---@return string
 function string.Substring(text, start, length) end
 
----Drops these characters, or else blanks, from both ends.
+---Drops these characters from both ends: every kind of white space for "", and only spaces when the second
+---argument is not a string.
 ---@param text string
 ---@param characters? string
 ---@return string

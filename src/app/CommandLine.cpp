@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/LogFile.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -92,6 +93,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     option("--screenshot", "FILE", result.screenshot, "Write the last frame as PNG, or as JPEG for a .jpg");
     option("--input", "FILE", result.input, "Play pointer and key events from a file");
     app.add_flag("--log", result.log, "Copy every log line to standard error, not only the errors");
+    app.footer(
+        Format("Every log line is also kept in {0} in the data folder, and the older ones in {0}.1.", LogFile::kName));
 
     try {
         app.parse(argc, argv);
@@ -111,6 +114,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     // An empty name would quietly be the default folder.
     if (app.count("--data") > 0 && host.dataFolder.empty())
         throw UsageError("--data takes a folder, not an empty name");
+    // The game works in its data folder, so the files that the options name are found from where it was started.
+    for (std::string* path : {&result.screenshot, &result.input})
+        *path = path->empty() ? "" : std::filesystem::absolute(*path).string();
     host.dataFolder = std::filesystem::absolute(host.dataFolder.empty() ? DefaultDataFolder() : host.dataFolder);
     // A folder that was named and holds no archive is the asker's mistake; a missing one beside the program is the
     // build's, and the host says so.

@@ -18,6 +18,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/engine/objects/StaticObjects.h"
 #include "platform/package/PackageStore.h"
 #include "platform/package/Resources.h"
 #include "platform/toolkit/Toolkit.h"
@@ -28,7 +29,9 @@
 #include "puzzle/words/WordGlobal.h"
 #include "script/LuaToVariables.h"
 #include "services/DeviceServices.h"
+#include "services/ServicesTypes.h"
 #include "tables/TableServices.h"
+#include "tables/TablesTypes.h"
 #include "ui/UITypes.h"
 #include "ui/audio/AudioSourceMgr.h"
 #include "ui/frames/GlueScreen.h"
@@ -133,6 +136,11 @@ Host::Host(const HostOptions& options) : mServices(std::make_unique<Services>(op
     RegisterUpdateTypes();
     RegisterPuzzleTypes();
     RegisterApiTypes();
+    RegisterTablesTypes();
+    RegisterServicesTypes();
+    TypeRegistry::Add<GameApp>();
+    StaticProperties::Add("GameApp", {HandleProperty("mInstance", GameApp::mInstance)});
+    GameGlobal::DescribeStatics();
     GameObject::Create("GameApp")->AddComponent<GameApp>(options.mode);
 }
 

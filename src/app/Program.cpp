@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "app/InputScript.h"
+#include "app/LogFile.h"
+#include "app/OverrideFolder.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "platform/desktop/Desktop.h"
@@ -36,6 +38,7 @@ std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
         CreateDirectories(folder);
         auto lock = std::make_unique<FileLock>(folder + "/lock");
         const FileReplacement probe(folder + "/write-test");
+        EnterOverrideFolder(folder);
         return lock;
     } catch (const std::system_error& e) {
         if (e.code() == std::errc::operation_would_block)
@@ -43,6 +46,20 @@ std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
                 Format("the data folder {0} is in use by another run of the game; name another with --data", folder));
         throw UsageError(Format("the data folder {0} cannot be written ({1}); name another with --data", folder,
                                 e.code().message()));
+    }
+}
+
+// Better refused before the game than found out after it.
+void CheckOutput(std::string_view option, const std::string& path) {
+    if (path.empty())
+        return;
+    try {
+        if (DirectoryExists(path))
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+        CreateDirectories(ParentDirectory(path));
+        const FileReplacement probe(path);
+    } catch (const std::system_error& e) {
+        throw UsageError(Format("{0} {1} cannot be written ({2})", option, path, e.code().message()));
     }
 }
 
@@ -83,11 +100,19 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
 
 int RunProgram(const CommandLine& commandLine) {
     const InputScript input = ReadInput(commandLine.input);
+    CheckOutput("--screenshot", commandLine.screenshot);
     const std::unique_ptr<FileLock> lock = PrepareDataFolder(commandLine.host.dataFolder);
     CatchSignals();
 
+    // Before the router, which calls it until it ends.
+    LogFile file(commandLine.host.dataFolder + "/" + LogFile::kName);
     LogRouter log;
-    log.SetMirror(commandLine.log ? LOG_TYPE::Note : LOG_TYPE::Error, PrintLine);
+    const LOG_TYPE printed = commandLine.log ? LOG_TYPE::Note : LOG_TYPE::Error;
+    log.SetMirror(LOG_TYPE::Note, [&](LOG_TYPE level, std::string_view line) {
+        if (level >= printed)
+            PrintLine(level, line);
+        file.Write(level, line);
+    });
     Play(commandLine, input);
     return commandLine.host.headless && log.ErrorCount() > 0 ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 
 namespace peldram {
 
@@ -71,6 +72,10 @@ Routine WaitForUnloadUnusedAssets() {
                                  AssetBundleManager::requestCount());
         }
     } while (AssetBundleManager::unloadUnusedAssetsPosted());
+}
+
+void AssetBundleWorker::DescribeStatics() {
+    StaticProperties::Add("Tarvo.AssetBundleWorker", {HandleProperty("mInstance", mInstance)});
 }
 
 } // namespace peldram

@@ -12,6 +12,8 @@ class AssetBundleWorker : public Component {
 public:
     PELDRAM_TYPE
 
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void Init();
     // The second thread is for when loading matters more than the frame rate.
     static void EnableWork2(bool enabled);

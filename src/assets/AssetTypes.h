@@ -1,4 +1,4 @@
-// The catalogue's components and assets that content may name.
+// The catalogue's components and assets that content may name, and its static state, for the developer console.
 #pragma once
 
 namespace peldram {

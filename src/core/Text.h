@@ -1,4 +1,5 @@
-// Small operations on UTF-8 text. Letter case means ASCII letter case: names compare the same in every locale.
+// Small operations on UTF-8 text. ToLower and ToUpper change ASCII letters only; names are compared ignoring case
+// through FoldCase, for every letter and in the same way in every locale.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,15 @@ constexpr bool IsDigit(char c) {
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+
+// The one folding of letter case that names go through: each character becomes its simple upper case, by the
+// Unicode character database and without regard to a language. A byte that is no part of a character stays.
+char32_t FoldCase(char32_t codePoint);
+std::string FoldCase(std::string_view text);
+// The same into a buffer that may be reused.
+void FoldCase(std::string_view text, std::string& folded);
+// The order of the folded texts' bytes: -1, 0 or 1. For ASCII this is ordering by upper-case letters.
+int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);

@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleTypes.h"
 
+#include "platform/engine/objects/StaticObjects.h"
 #include "puzzle/board/BoxWidgetRoot.h"
 #include "puzzle/board/CrossBoard.h"
 #include "puzzle/board/CrossBoardWidget.h"
@@ -17,6 +18,11 @@ void RegisterPuzzleTypes() {
                       StarBurst>();
     TypeRegistry::Add<WordCreatorScene, CrossWordWidget, CrossLetterWidget, ColorToggleWidget>();
     TypeRegistry::Add<BlockFlowHandler, WordLINE>();
+
+    StaticProperties::Add("Anagram", {HandleProperty("main", Anagram::main)});
+    StaticProperties::Add("CrossBlockWidget", {HandleProperty("draggedItem", CrossBlockWidget::draggedItem)});
+    StaticProperties::Add("BlockFlowHandler", {HandleProperty("main", BlockFlowHandler::main)});
+    StaticProperties::Add("WordCreatorScene", {HandleProperty("main", WordCreatorScene::main)});
 }
 
 } // namespace peldram

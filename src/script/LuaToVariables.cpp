@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 #include "platform/toolkit/controls/UIButton.h"
 #include "platform/toolkit/controls/UIInputField.h"
 #include "platform/toolkit/controls/UISlider.h"
@@ -98,6 +99,7 @@ void LuaToVariables::OnDestroyed() {
 
 void RegisterScriptTypes() {
     TypeRegistry::Add<GlobalTimer, LuaTimerQueue, LuaToVariables>();
+    StaticProperties::Add("GameMod.GlobalTimer", {HandleProperty("instance", GlobalTimer::instance)});
 }
 
 } // namespace peldram

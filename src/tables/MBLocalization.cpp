@@ -30,7 +30,7 @@ std::string StoredZone() {
 // Names under Assets/ are asked for with their extension, all others without.
 std::string MappingKey(std::string_view name) {
     const std::size_t point = name.rfind('.');
-    return ToLower(point == 0 || StartsWithIgnoreCase(name, "Assets/") ? name : name.substr(0, point));
+    return FoldCase(point == 0 || StartsWithIgnoreCase(name, "Assets/") ? name : name.substr(0, point));
 }
 
 bool AddHostTexts(LocalizedTexts& texts, const std::string& uri) {
@@ -96,7 +96,7 @@ void MBLocalization::SetZone(std::string zone) {
 std::string MBLocalization::MakeLangAssetUri(const std::string& u) {
     if (!instance || u.empty())
         return u;
-    const auto found = instance->mbFiles.find(ToLower(u));
+    const auto found = instance->mbFiles.find(FoldCase(u));
     return found == instance->mbFiles.end() ? u : found->second;
 }
 

@@ -1,4 +1,4 @@
-// Makes the components of this folder known to templates and scripts.
+// Makes the components of this folder known to templates and scripts, and its static state to the developer console.
 #pragma once
 
 namespace peldram {

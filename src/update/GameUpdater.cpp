@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 #include "platform/engine/routines/CoroutineTool.h"
 #include "platform/package/AssetBundle.h"
 #include "ui/scenes/SceneLoad.h"
@@ -51,6 +52,7 @@ const Type& ButtonCallLua::StaticType() {
 
 void RegisterUpdateTypes() {
     TypeRegistry::Add<GameUpdater, ButtonCallLua>();
+    StaticProperties::Add("GameUpdater", {HandleProperty("mInstance", GameUpdater::mInstance)});
 }
 
 GameUpdater::GameUpdater() = default;

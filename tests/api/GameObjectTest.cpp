@@ -64,6 +64,15 @@ TEST_F(GameObjectTest, ChildrenAreFoundByIndexOrPath) {
                   {"box:GO_AddChild('lid')", "invalid arguments to method: GO_AddChild"}});
 }
 
+TEST_F(GameObjectTest, EveryComponentClassIsFoundByItsName) {
+    EXPECT_EQ(Eval("Morvid.AppLoad_GetInstance():GO_GetComponent('GameApp') ~= nil"), "true");
+    for (const char* name : {"GameApp", "TcpClient", "LowMemoryManager", "AudioSourceMgr", "MBLocalization", "iap",
+                             "iap_apple", "TouchInputProvider", "PrefabManager", "CameraFade", "AssetPoolManager",
+                             "AssetBundleWorker", "GoogleAdMobMgr", "GoogleFirebaseMgr", "GoogleGDPRMgr",
+                             "GoogleMobileAdsComponent", "AudioSource", "GlobalTimer", "UIImage"})
+        EXPECT_EQ(Eval(std::string("box:GO_GetComponent('") + name + "')"), "nil") << name;
+}
+
 TEST_F(GameObjectTest, PooledChildrenAreReusedAndOthersDestroyed) {
     AddTemplate("coin", R"({"position": [5, 5], "scale": [2, 2]})");
     Install();
@@ -72,6 +81,9 @@ TEST_F(GameObjectTest, PooledChildrenAreReusedAndOthersDestroyed) {
     EXPECT_EQ(Eval("{coin:GO_GetPosition()}, {coin:GO_GetScale()}, lid.GO_childCount"), "{0, 0, 0}, {1, 1, 1}, 1");
     EXPECT_EQ(Run("lid:GO_DestroyChild(-1); lid:GO_DestroyChild(1); return lid.GO_childCount"), "1");
     EXPECT_EQ(Run("lid:GO_DestroyChild(0); return lid.GO_childCount, box:GO_AddChild('coin').GO_index"), "0, 3");
+    EXPECT_EQ(Run("coin:GO_DestroySelf(); coin:GO_DestroySelf(); return box:GO_AddChild('coin').GO_index"), "0");
+    RunFrames();
+    EXPECT_EQ(Eval("Morvid.Check(coin)"), "false");
     Run("lid:GO_DestroySelf(); gone:GO_DestroySelf()");
     RunFrames();
     EXPECT_FALSE(lid);

@@ -196,6 +196,10 @@ TEST_F(MorvidTest, SoundsAndMusicPlayByIdOrFile) {
 TEST_F(MorvidTest, SettingsReachTheHost) {
     ExpectValues({{"Morvid.CONST.SetFPS(30.5) or Morvid.CONST.GetFPS()", "30"},
                   {"Morvid.CONST.SetDragForce('x') or Morvid.CONST.GetDragForce()", "0"},
+                  {"Morvid.CONST.SetOptIP(7) or Morvid.CONST.GetOptIP()", "'7'"},
+                  {"Morvid.CONST.SetOptIP(true) or Morvid.CONST.GetOptIP()", "nil"},
+                  {"Morvid.CONST.SetOptIP('') or Morvid.CONST.GetOptIP()", "''"},
+                  {"Morvid.CONST.SetOptIP() or Morvid.CONST.GetOptIP()", "nil"},
                   {"Morvid.CONST.ScreenDpi, Morvid.CONST.GameUseful", "'0', 'Recording'"}});
     const std::pair<std::string, std::vector<float>> sizes[] = {
         {"1.5*2", {1.5f, 2}}, {"3", {3, 0}}, {"1*2*3", {1, 2}}, {"x*4", {0, 4}}};

@@ -1,5 +1,6 @@
 // The sample game, played through its screens.
 
+#include "app/OverrideFolder.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/ScopeExit.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/toolkit/UITools.h"
 #include "platform/toolkit/controls/UIButton.h"
+#include "platform/toolkit/images/UISprite.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "platform/toolkit/text/UILabel.h"
 #include "puzzle/board/Anagram.h"
@@ -20,6 +22,7 @@
 #include "support/Picture.h"
 #include "support/Player.h"
 #include "support/Scripts.h"
+#include "support/TestContent.h"
 
 #include <filesystem>
 
@@ -82,13 +85,19 @@ protected:
         });
     }
 
+    // In the creator, over a letter of one of its words.
+    void PressOverLetter(int word, int order, Key key) {
+        player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
+        player.hand.PressKey(key);
+    }
+
     Player player{*this};
 };
 
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevelTest, IsClearedByDragging) {
-    player.WriteSave(0, 0, GetParam());
+    player.WriteSave({"ROOKIE", 1}, GetParam());
     player.Start();
     player.Tap("Home/Play");
     const int count = std::stoi(RunLua("return #game.levels.all"));
@@ -127,7 +136,7 @@ TEST_F(GameTest, TheFirstLevelTeachesAndPaysOnlyOnce) {
 }
 
 TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
-    player.WriteSave(1, 0, 1, "en_us", 75);
+    player.WriteSave({"ROOKIE", 2}, 1, "en_us", 75);
     player.Start();
     Go("Home/Play", "Play");
     player.Tap("Play/Hint");
@@ -141,23 +150,26 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     Go("Play/Hint", "Gold");
 
     AdNetwork& ads = Activity::Current().ads;
+    // The stand-in's video is over at once, but the game shows that one played before it pays.
     const auto watch = [&] {
         player.Tap("Gold/Watch");
-        RunSeconds(0.5f);
-        return TextOf("Play/Gold") + ", " + TextOf("Gold/Watch/Caption");
+        RunSeconds(1);
+        const std::string during = Player::Find("Gold/Video") ? TextOf("Play/Gold") + " while a video plays, " : "";
+        RunSeconds(1);
+        return during + TextOf("Play/Gold") + ", " + TextOf("Gold/Watch/Caption");
     };
-    EXPECT_EQ(watch(), "50, Watch a video");
+    EXPECT_EQ(watch(), "25 while a video plays, 50, Watch a video");
     ads.rewardAmount = 0;
     ads.loadFailure = "no fill";
-    EXPECT_EQ(watch(), "50, No video just now");
+    EXPECT_EQ(watch(), "50 while a video plays, 50, No video just now");
     ads.rewardAmount = 1;
     ads.loadFailure.clear();
     EXPECT_EQ(watch(), "50, Watch a video");
-    EXPECT_EQ(watch(), "75, Watch a video");
+    EXPECT_EQ(watch(), "50 while a video plays, 75, Watch a video");
 }
 
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
-    player.WriteSave(12, 2);
+    player.WriteSave({"NOVICE", 3});
     player.Start();
     Go("Home/Play", "Play");
     player.board.WaitUntilStill();
@@ -179,14 +191,30 @@ TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     EXPECT_EQ(TextOf("Play/Tip"), "");
 }
 
+TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
+    player.Start();
+    // The logo's tiles pop in, so this stops the screen's Open halfway.
+    RunLua("game.widgets.Pop = function() error('a slip') end; game.screens.Show('Home')");
+    RunSeconds(0.2f);
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::AllOf(testing::HasSubstr("a slip"), testing::HasSubstr("stack traceback")));
+    EXPECT_EQ(TextOf("Home/Play/Caption") + ", " + TextOf("Home/Level"), "Play, Level 1");
+    Go("Home/Levels", "Levels");
+}
+
 TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     player.Start();
     EXPECT_TRUE(RunUntil(IsMusicHeard));
     Go("Home/Settings", "Settings");
+    const auto soundIcon = [] { return Player::Find("Settings/Sound/Icon")->GetComponent<UISprite>()->SpriteName(); };
+    EXPECT_EQ(soundIcon(), "sound");
     for (const char* choice : {"SoundSwitch", "MusicSwitch", "Hard", "Chinese"})
         player.Tap(Format("Settings/{0}", choice));
     EXPECT_EQ(TextOf("Settings/Title") + TextOf("Home/Play/Caption"), "设置开始");
     EXPECT_FALSE(IsMusicHeard());
+    EXPECT_EQ(soundIcon(), "sound_off");
+    TakePicture("game-settings-sound-off");
 
     player.Start();
     EXPECT_EQ(TextOf("Home/Play/Caption"), "开始");
@@ -199,11 +227,20 @@ TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     EXPECT_TRUE(RunUntil(IsMusicHeard));
 }
 
+TEST_F(GameTest, AFirstStartSpeaksTheSystemLanguageAndLaterOnesThatOfTheSave) {
+    options.settings["language"] = "zh_CN";
+    player.Start();
+    EXPECT_EQ(TextOf("Home/Play/Caption"), "开始");
+    player.WriteSave({"ROOKIE", 1});
+    player.Start();
+    EXPECT_EQ(TextOf("Home/Play/Caption"), "Play");
+}
+
 TEST_F(GameTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
-    player.WriteSave(3, 0);
+    player.WriteSave({"ROOKIE", 4});
     const std::string sound = ReadFile(data / "save.dat");
     EXPECT_EQ(sound.find("ROOKIE"), sound.npos);
-    player.WriteSave(3, 0, 7);
+    player.WriteSave({"ROOKIE", 4}, 7);
     const std::string implausible = ReadFile(data / "save.dat");
 
     int number = 0;
@@ -233,16 +270,23 @@ TEST_F(GameTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
 }
 
 TEST_F(GameTest, TheListOpensAtTheNextLevelAndScrollsToBothEnds) {
-    for (const int novice : {18, 17, 8}) {
-        player.WriteSave(12, novice);
+    for (const Player::Level next : {Player::Level{}, {"NOVICE", 18}, {"NOVICE", 9}}) {
+        player.WriteSave(next);
         player.Start();
         Go("Home/Levels", "Levels");
-        EXPECT_TRUE(CardOf(novice == 18 ? 1 : 13 + novice)) << novice;
+        EXPECT_TRUE(CardOf(next.package.empty() ? 1 : Player::NumberOf(next))) << next.package << " " << next.index;
     }
-    player.Tap(*CardOf(22));
+    // Only the levels that open grow under the pointer.
+    for (const auto& [level, grows] : {std::pair(Player::Level{"NOVICE", 10}, false), {{"NOVICE", 9}, true}}) {
+        const Handle card = CardOf(Player::NumberOf(level));
+        player.hand.MouseMove(ScreenPointOf(*card));
+        RunSeconds(0.5f);
+        EXPECT_EQ(card->transform().LocalScale().x > 1, grows) << level.index;
+    }
+    player.Tap(*CardOf(Player::NumberOf({"NOVICE", 10})));
     EXPECT_FALSE(Player::Find("Play"));
 
-    for (const auto& [direction, end] : {std::pair(-1, 30), {1, 1}}) {
+    for (const auto& [direction, end] : {std::pair(-1, Player::CountLevels()), {1, 1}}) {
         for (int swipe = 0; swipe < 6; ++swipe)
             player.hand.Drag({180, 280 + direction * 200}, {180, 280 - direction * 200});
         RunSeconds(2);
@@ -271,7 +315,7 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
 
 TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
     SetSize(1280, 720);
-    player.WriteSave(12, 10);
+    player.WriteSave({"NOVICE", 11});
     player.Start();
     Go("Home/Play", "Play");
     for (const auto& [width, height] : {std::pair(360, 780), {768, 1024}, {900, 400}, {360, 640}}) {
@@ -287,7 +331,7 @@ TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
 
 TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
     for (const char* language : {"en_us", "zh_cn"}) {
-        player.WriteSave(1, 0, 1, language, 99999);
+        player.WriteSave({"ROOKIE", 2}, 1, language, 99999);
         player.Start();
         const auto look = [&](std::string_view frame) {
             player.Await(frame);
@@ -311,8 +355,37 @@ TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
             player.Tap(button);
             look(frame);
         }
+        RunLua("game.screens.ShowDialog('Unsaved', function() end)");
+        look("Unsaved");
+        RunLua("game.screens.CloseDialog()");
         player.ClearLevel();
         look("Cleared");
+    }
+}
+
+// The height of a line of the label on the screen, in pixels.
+float LineHeightOf(const UILabel& label) {
+    const Vector4 caret = label.CaretArea(0);
+    const Bounds box = UITools::AbsoluteWidgetBounds(label.transform());
+    return (caret.w - caret.y) * (box.max.y - box.min.y) / static_cast<float>(label.Height()) *
+           static_cast<float>(Screen::Height()) / 2;
+}
+
+// In a landscape window the header's help would be a few pixels high; it goes beside the board.
+TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    for (const auto& [width, height] :
+         {std::pair(720, 1280), {1080, 2340}, {768, 1024}, {1280, 720}, {1920, 1080}, {900, 400}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        Screen::Resize(width, height);
+        RunFrames(2);
+        const auto help = Player::Find("Creator/Help");
+        ASSERT_TRUE(help);
+        EXPECT_GE(LineHeightOf(*help->GetComponent<UILabel>()), 20);
+        const Bounds box = UITools::AbsoluteWidgetBounds(help->transform());
+        const Bounds board = UITools::AbsoluteWidgetBounds(Player::Find("Creator/Surface")->transform());
+        EXPECT_TRUE(box.max.x < board.min.x || box.min.y > board.max.y);
     }
 }
 
@@ -332,26 +405,148 @@ TEST_F(GameTest, BothLanguagesHaveTheSameTexts) {
               "{}");
 }
 
-TEST_F(GameTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
-    const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
-    CreateDirectories(data / "res");
-    std::filesystem::current_path(data / "res");
-    const auto pressOver = [&](int word, int order, Key key) {
-        player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
-        player.hand.PressKey(key);
+// The dialog that docs/scripting.md adds to the game, taken from the page as it stands.
+TEST_F(GameTest, TheDialogOfTheScriptingPageTakesTheTapsBesideItsCard) {
+    const std::string page = ReadFile(SourcePath("docs/scripting.md"));
+    const std::size_t section = page.find("## Adding a dialog");
+    const auto between = [&](std::string_view before, std::string_view after) {
+        const std::size_t start = page.find(before, section) + before.size();
+        return page.substr(start, page.find(after, start) - start);
     };
+    TestContent content;
+    content.Add("packages/screens/frames/Gift.prefab", between("```jsonc\n", "```"));
+    content.Add("packages/scripts/lua/src/frames/Gift.lua", between("```lua\n", "```"));
+    const std::string modules = ReadFile(SourcePath("content/packages/scripts/lua/src/module.json"));
+    content.Add("packages/scripts/lua/src/module.json",
+                modules.substr(0, modules.rfind('}')) + "," + between("Then add `", "`") + "}");
+    for (const char* zone : {"en_us", "zh_cn"}) {
+        const std::string texts = Format("packages/tables/l10n-stable/{0}/text/ui.txt", zone);
+        content.Add(texts, ReadFile(SourcePath("content/" + texts)) + "take\tTake {0} gold\n");
+    }
+    options.appFolder = content.PackOverSample();
     player.Start();
-    Go("Home/Create", "Creator");
-    for (const auto& [button, title] :
-         {std::pair("Creator/Previous", "Novice 18"), {"Creator/Following", "Rookie 1"}}) {
-        player.Tap(button);
-        EXPECT_EQ(TextOf("Creator/Title"), title);
+
+    for (const bool take : {false, true}) {
+        RunLua("game.screens.ShowDialog('Gift', 25)");
+        player.Await("Gift");
+        if (take) {
+            player.Tap("Gift/Take");
+        } else {
+            TakePicture("game-gift-dialog");
+            const Vector2 behind = ScreenPointOf(*Player::Find("Home/Play"));
+            EXPECT_EQ(UICamera::Raycast(behind).object, Player::Find("Gift/Veil"));
+            player.hand.Tap(behind);
+        }
+        RunSeconds(0.5f);
+        EXPECT_FALSE(Player::Find("Gift") || Player::Find("Play"));
+        EXPECT_EQ(TextOf("Home/Gold"), take ? "225" : "200");
+    }
+}
+
+class CreatorScreenTest : public GameTest {
+protected:
+    // As the program does, wherever the test runs.
+    CreatorScreenTest() { EnterOverrideFolder(data.Path()); }
+    ~CreatorScreenTest() override { std::filesystem::current_path(mStartFolder); }
+
+    static Handle<CrossLetterWidget> LetterOf(int word, int order) {
+        return WordCreatorScene::main->Words()[word]->Widgets()[order];
+    }
+
+    // Of that letter's colour, counting a crossing once.
+    static std::size_t CellsInPieceOf(int word, int order) {
+        std::set<std::pair<int, int>> cells;
+        for (const auto& each : WordCreatorScene::main->Words())
+            for (const auto& letter : each->Widgets())
+                if (letter->GetIsColorIndex() == LetterOf(word, order)->GetIsColorIndex())
+                    cells.emplace(letter->point.x, letter->point.y);
+        return cells.size();
+    }
+
+    void StepAwayAndBack() {
+        for (const auto& [button, title] :
+             {std::pair("Creator/Previous", Format("Novice {0}", Player::CountLevels("NOVICE"))),
+              {"Creator/Following", "Rookie 1"}}) {
+            player.Tap(button);
+            EXPECT_EQ(TextOf("Creator/Title"), title);
+        }
     }
 
     // The K of LUCK becomes a piece of its own.
-    player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
-    pressOver(1, 3, *KeyFromName("a"));
-    player.Tap("Creator/CheckWidget-4");
+    void PaintTheK() {
+        player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
+        PressOverLetter(1, 3, *KeyFromName("a"));
+        player.Tap("Creator/CheckWidget-4");
+    }
+
+private:
+    std::filesystem::path mStartFolder = std::filesystem::current_path();
+};
+
+// The data folder is new, so no earlier run has made its res/.
+TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    ASSERT_GT(CellsInPieceOf(1, 3), 1);
+    PaintTheK();
+    player.Tap("Creator/Save");
+    EXPECT_THAT(TextOf("Creator/Header/Help"), testing::StartsWith("Saved"));
+    EXPECT_TRUE(FileExists(data / "res/word-package/rookie_package.json"));
+
+    StepAwayAndBack();
+    EXPECT_EQ(CellsInPieceOf(1, 3), 1);
+    EXPECT_EQ(WordCreatorScene::main->GetIsKeepCount(), 4);
+}
+
+TEST_F(CreatorScreenTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
+    const auto escape = [&] {
+        player.hand.PressKey(Key::Escape);
+        RunSeconds(0.5f);
+    };
+    const auto firstLetter = [] { return WordCreatorScene::main->Words()[0]->Widgets()[0]; };
+    // The creator compares pictures of the board, which are fair once the scene has faded in from black.
+    const auto create = [&] {
+        Go("Home/Create", "Creator");
+        RunSeconds(1.5f);
+    };
+    player.Start();
+    create();
+    Go("Creator/Back", "Home");
+
+    create();
+    PressOverLetter(0, 0, *KeyFromName("d"));
+    for (const char* leave : {"Creator/Back", "Creator/Following"}) {
+        player.Tap(leave);
+        player.Await("Unsaved");
+        TakePicture("game-creator-unsaved");
+        Go("Unsaved/Stay", "Creator");
+        escape();
+        player.Await("Unsaved");
+        escape();
+        EXPECT_FALSE(Player::Find("Unsaved")) << leave;
+        EXPECT_EQ(TextOf("Creator/Title"), "Rookie 1");
+        EXPECT_EQ(firstLetter()->GetIsColorIndex(), 0);
+    }
+    Go("Creator/Following", "Unsaved");
+    Go("Unsaved/Leave", "Creator");
+    EXPECT_EQ(TextOf("Creator/Title"), "Rookie 2");
+    RunSeconds(0.5f);
+
+    // A compliment is a change too, and once it is saved there is nothing to ask.
+    PressOverLetter(0, 0, *KeyFromName("g"));
+    escape();
+    Go("Unsaved/Stay", "Creator");
+    Go("Creator/Save", "Creator");
+    RunSeconds(0.5f);
+    escape();
+    player.Await("Home");
+}
+
+TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    StepAwayAndBack();
+    PaintTheK();
     Go("Creator/Try", "Play");
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
     player.ClearLevel();

@@ -40,6 +40,9 @@ TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
     Process failing = Run({"--mode", "browse", "--frames", "10"});
     EXPECT_EQ(failing.Wait(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr("error: The preferences"));
+    // A launcher shows nobody the errors, so the file in the data folder keeps them, and every other line.
+    EXPECT_THAT(ReadFile(data / "peldram.log"),
+                MatchesRegex("(.*\n)?[-0-9]+ [:0-9]+ GameApp Awake\n(.*\n)*[-0-9]+ [:0-9]+ error: The preferences.*"));
 }
 
 TEST_F(ProgramTest, SignalsQuitInOrder) {
@@ -76,6 +79,21 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
     expectRefusal(Run({"--input", data.Write("input", std::string(5000, '#'))}), "line 1: longer than 4096 bytes");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
+    for (const std::string& unwritable : {data / "file/below.png", data.Path(), std::string("/proc/shot.png")}) {
+        expectRefusal(Run({"--screenshot", unwritable}), "--screenshot");
+        EXPECT_FALSE(FileExists(data / "res")) << "nothing started";
+    }
+}
+
+// It works in the folder where the creator's saves are read from, which must not change what the options name.
+TEST_F(ProgramTest, NamesFilesFromTheFolderItIsStartedIn) {
+    const TempDir start;
+    start.Write("input", "1 key-down Escape");
+    Process game({"sh", "-c", "cd \"$0\" && exec \"$@\"", start.Path(), BuildPath("peldram"), "--headless", "--data",
+                  "data", "--mode", "browse", "--frames", "2", "--input", "input", "--screenshot", "shot.png"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(FileExists(start / "shot.png"));
+    EXPECT_TRUE(DirectoryExists(start / "data/res"));
 }
 
 TEST_F(ProgramTest, ASecondRunOnTheSameDataFolderIsRefused) {

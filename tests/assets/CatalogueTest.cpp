@@ -82,7 +82,7 @@ TEST_F(CatalogueTest, AFailedInitLeavesAnEmptyIndexThatServesResources) {
 }
 
 TEST_F(CatalogueTest, ListsFoldersAndKnowsOnlyRegisteredNames) {
-    for (const char* name : {"ui/b", "ui/_last", "ui/A", "ui/sub/c", "uix/d", "ui"})
+    for (const char* name : {"ui/b", "ui/_last", "ui/A", "ui/sub/c", "uix/d", "ui", "ui/Ärger", "h/Ä"})
         content.Add(Format("packages/main/{0}.txt", name), "");
     content.Add("resources/ui/builtin.txt", "text");
     Install();
@@ -92,7 +92,10 @@ TEST_F(CatalogueTest, ListsFoldersAndKnowsOnlyRegisteredNames) {
     EXPECT_TRUE(Catalogue::Load("ui/builtin"));
     EXPECT_TRUE(Catalogue::Exists("UI/builtin"));
     for (const char* folder : {"ui", "UI/"})
-        EXPECT_THAT(Catalogue::GetFiles(folder), ElementsAre("ui/A", "ui/b", "ui/sub/c", "ui/_last"));
+        EXPECT_THAT(Catalogue::GetFiles(folder), ElementsAre("ui/A", "ui/b", "ui/sub/c", "ui/_last", "ui/Ärger"));
+    EXPECT_EQ(Catalogue::LoadText("h/ä"), "");
+    EXPECT_THAT(Catalogue::GetFiles("UI/ä"), IsEmpty());
+    EXPECT_THAT(Catalogue::GetFiles("H"), ElementsAre("h/Ä"));
     EXPECT_THAT(Catalogue::GetFiles("u"), IsEmpty());
     EXPECT_THAT(Catalogue::GetFiles(""), IsEmpty());
 }

@@ -46,9 +46,11 @@ TEST_F(PrefabPoolTest, ASpawnNeverGivesADeadInstanceOrOneInUse) {
     const Handle<GameObject> twice = Spawn();
     Pool::GreenRecycle(twice);
     Pool::GreenRecycle(twice);
+    EXPECT_FALSE(twice->transform().Parent());
     const Handle<GameObject> first = Spawn();
     const Handle<GameObject> second = Spawn();
     RunFrames();
+    EXPECT_FALSE(twice);
     EXPECT_TRUE(first && second && first != second);
 
     for (const char* path : {"box", "watched"}) {

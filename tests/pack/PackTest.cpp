@@ -107,15 +107,37 @@ TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {
         {"packages/p/a.sound", R"({"voices": [{"notes": "A4", "volme": 1}]})", "volme"},
         {"resources/a.systemfont", "none.ttf", "not installed"},
         {"packages/p/good.txt", "", "same name as Good.json"},
+        {"packages/p/äPFEL.svg", "", "same name as Äpfel.txt"},
         {longName, "", "255 bytes"},
         {"packages/loose.txt", "", "expected a folder"},
         {"loose.txt", "", "belongs in"},
         {"build-settings.conf", "oops", "NAME=VALUE"},
+        {"packages/p/lua/a.lua", "local x = 1\nif x then\n  x = = 2\nend", "line 3, column 7: unexpected symbol"},
+        {"packages/p/lua/a.lua", "\xEF\xBB\xBFprint('a)\nprint(1)", "line 1, column 7: unfinished string"},
+        {"packages/p/lua/a.lua", "function f()\n", "line 2, column 1: 'end' expected"},
+        {"packages/p/lua/module.json", "{\"a\": {\"files\": []},\n}", "line 2, column 1"},
+        {"packages/p/lua/module.json", "// none\n{}", "line 1, column 1"},
     };
     for (const auto& [path, bytes, error] : cases) {
-        const TestContent content{{"packages/p/Good.json", "{}"}, {path, bytes}};
+        const TestContent content{{"packages/p/Good.json", "{}"}, {"packages/p/Äpfel.txt", ""}, {path, bytes}};
         EXPECT_THAT([&] { content.Pack(); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(path), HasSubstr(error))));
     }
+}
+
+TEST_F(PackTest, WarnsOfATextRowWithASpaceWhereTheTabBelongs) {
+    const TestContent content{{"packages/t/l10n-stable/en_us/text/ui.txt",
+                               "play\tPlay\nlevel Level {0}\nalone\n\"quoted\tover\ntwo lines\"\tfine\nback Back"},
+                              {"packages/t/mb/table.txt", "id name\n1 one"}};
+    content.Pack();
+    EXPECT_EQ(log.Count("a space where the tab belongs"), 2);
+    for (const char* line : {"ui.txt:2: ", "ui.txt:6: "})
+        EXPECT_EQ(log.Count(line), 1) << line;
+
+    // The build shows what the tool prints.
+    std::ostringstream out, errors;
+    const std::string text = data.Write("t/l10n-stable/zh_cn/text/ui.txt", "back Back");
+    EXPECT_EQ(RunPackTool({"make", data / "t", data / "t.vbz3"}, out, errors), 0);
+    EXPECT_THAT(errors.str(), testing::StartsWith("peldram-pack: warning: " + text + ":1: "));
 }
 
 TEST_F(PackTest, CommandsMakeAnUpdateThatVerifies) {

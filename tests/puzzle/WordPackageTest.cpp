@@ -1,9 +1,12 @@
+#include "core/Files.h"
 #include "core/Format.h"
 #include "puzzle/rules/LevelCheck.h"
 #include "puzzle/words/WordGlobal.h"
+#include "support/Paths.h"
 #include "support/PuzzleSolver.h"
 #include "support/ScriptTest.h"
 
+#include <filesystem>
 #include <set>
 
 namespace peldram {
@@ -105,6 +108,19 @@ TEST_F(WordPackageTest, EveryShippedLevelCanBeSolvedAndHasItsMeanings) {
                 EXPECT_TRUE(WordGlobal::RequireVocab(level.num).MeaningOf(keyword.Word())) << keyword.Word();
         }
     }
+}
+
+// The creator rewrites the whole file when it saves one level, so only what it writes makes a small diff.
+TEST(ShippedPackages, AreInTheLayoutThatTheCreatorWrites) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("content/packages/words/word-package"))) {
+        if (!entry.path().string().ends_with("_package.json"))
+            continue;
+        const std::string text = ReadFile(entry.path().string());
+        EXPECT_EQ(text, WordData::Json::Serialize(WordData::Json::Deserialize(text))) << entry.path().filename();
+        ++count;
+    }
+    EXPECT_GE(count, 2);
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(Bridge, ObjectsTypesAndFunctionsConvert) {
         {"as.type(io.stdout)", "null type"},
         {"as.fn()", "Converter : bad function"},
         {"as.fn(5)", "Converter : bad function"},
-        {"as.bytes(house)", "bad argument #1 (Converter0: Byte[] expected, got GameObject)"},
+        {"as.bytes(house)", "bad argument #1 to 'bytes' (Converter0: Byte[] expected, got GameObject)"},
     });
 }
 

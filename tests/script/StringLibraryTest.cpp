@@ -58,6 +58,7 @@ TEST_F(StringLibrary, HostTextsCountUtf16Units) {
         {"string.Substring('abc', 1, nil)", "''"},
         {R"(string.Trim('  x  '), string.Trim('\tx ') == '\tx', string.Trim('丁一a丁', '丁'))", "'x', true, '一a'"},
         {R"(string.Trim('\t　x \n', ''), string.Trim('   '))", "'x', ''"},
+        {"string.Trim('  00x00  ', 0), string.Trim(' xx ', {}), string.Trim(' xx ', nil)", "'00x00', 'xx', 'xx'"},
         {"string.replace('aaa.Aa', 'aa', true), string.replace(1.5, '.', ',')", "'Truea.Aa', '1,5'"},
         {"string.CSFormat('{1,3}|{0,-3:D5}|{{{2}}}', 7, '字', false)", "'  字|7  |{False}'"},
         {"string.CSFormat('{0}', object):match('^Board %b()$') ~= nil", "true"},
@@ -70,7 +71,9 @@ TEST_F(StringLibrary, HostTextsCountUtf16Units) {
                              "Substring('ab', 1, -1)", "replace('a', '', 'b')", "CSFormat('{1}', 'a')",
                              "CSFormat('{0,99999999999}', 'a')", "ByteArrayToString(nil)"})
         ExpectErrors({{std::string("string.") + call, "[SafeCall] : exception \n..."}});
-    ExpectErrors({{"string.CSFormat('{0}', nil)", "...string expected, got nil..."}});
+    ExpectErrors({{"string.CSFormat('{0}', nil)", "bad argument #2 to 'CSFormat' (string expected, got nil)"},
+                  {"string.ByteArrayToTable(object)",
+                   "bad argument #1 to 'ByteArrayToTable' (Converter0: Byte[] expected, got GameObject)"}});
 }
 
 TEST_F(StringLibrary, PacksAndUnpacksRecords) {

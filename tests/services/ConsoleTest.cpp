@@ -324,6 +324,18 @@ TEST_F(CommandThreads, PropertiesAreAnsweredOnceEachAndBadOnesAsNull) {
                     R"json({"GameGlobal.FPS":"60","pointless":"(null)","CorvaneEngine.Screen.width":"720",)json"
                     R"json("qz_gameware.szKey":"(null)","event":"r"})json"));
     EXPECT_THAT(Ask(R"({"event":"get_static_property","data":"GameGlobal.FPS"})"), Fails("event_reply"));
+    // Any class with static state answers, and a null value is no failure.
+    EXPECT_THAT(
+        Ask(R"({"event":"get_static_property","event_reply":"r","data":"qz_gameware.DeviceIdForAdmob,)"
+            R"(qz_rand.g_seed,GameApp.mInstance,Anagram.main,GameDefine.goldinit,Tarvo.AssetBundleUri.dataPath,)"
+            R"(AssetBundleUri.appVersion,CorvaneEngine.Time.frameCount,GameGlobal.IsAppExit,AssetBundleWorker.mInstance"})"),
+        ElementsAre(testing::MatchesRegex(
+            R"json(\{"qz_gameware.DeviceIdForAdmob":"","qz_rand.g_seed":"[0-9]+",)json"
+            R"json("GameApp.mInstance":"GameApp \(GameApp\)","Anagram.main":"\(null\)",)json"
+            R"json("GameDefine.goldinit":"[0-9]+","Tarvo.AssetBundleUri.dataPath":".+",)json"
+            R"json("AssetBundleUri.appVersion":".+","CorvaneEngine.Time.frameCount":"[0-9]+",)json"
+            R"json("GameGlobal.IsAppExit":"False","AssetBundleWorker.mInstance":"AssetBundleWorker \(Tarvo.AssetBundleWorker\)",)json"
+            R"json("event":"r"\})json")));
     EXPECT_THAT(Ask("{not json"), Fails("parse error"));
     for (const char* quiet : {R"({"event":"perf_update"})", R"({"kind":"del"})", "[]"})
         EXPECT_THAT(Ask(quiet), IsEmpty());

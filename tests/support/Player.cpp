@@ -10,11 +10,42 @@
 
 namespace peldram {
 
-void Player::WriteSave(int rookie, int novice, int difficulty, std::string_view language, int gold) {
+void Player::WriteSave(Level next, int difficulty, std::string_view language, int gold) {
     mHost.StartGame();
-    RunLua(Format("game.save.Set({{cleared = {{ROOKIE = {0}, NOVICE = {1}}}, difficulty = {2}, language = '{3}', "
-                  "gold = {4}}})",
-                  rookie, novice, difficulty, language, gold));
+    RunLua(Format(R"(
+        local cleared = {{}}
+        for _, level in ipairs(game.levels.all) do
+            if level.chapter.package == '{0}' and level.index == {1} then
+                break
+            end
+            cleared[level.chapter.package] = level.index
+        end
+        game.save.Set({{cleared = cleared, difficulty = {2}, language = '{3}', gold = {4}}}))",
+                  next.package, next.index, difficulty, language, gold));
+    // A level that the content lacks is an error, not a save of every level.
+    if (!next.package.empty())
+        NumberOf(next);
+}
+
+int Player::NumberOf(Level level) {
+    return std::stoi(RunLua(Format(R"(
+        for number, each in ipairs(game.levels.all) do
+            if each.chapter.package == '{0}' and each.index == {1} then
+                return number
+            end
+        end
+        error('there is no level {0} {1}'))",
+                                   level.package, level.index)));
+}
+
+int Player::CountLevels(std::string_view package) {
+    return std::stoi(RunLua(Format(R"(
+        local count = 0
+        for _, level in ipairs(game.levels.all) do
+            count = count + ((level.chapter.package == '{0}' or '{0}' == '') and 1 or 0)
+        end
+        return count)",
+                                   package)));
 }
 
 void Player::Start() {

@@ -9,8 +9,19 @@ class Player {
 public:
     explicit Player(TestHost& host) : hand(host), board(host), mHost(host) {}
 
-    // Writes a save for the next start, with that many levels of ROOKIE and NOVICE cleared.
-    void WriteSave(int rookie, int novice, int difficulty = 1, std::string_view language = "en_us", int gold = 200);
+    // A level of the content, by its package and its place there from 1. The empty package stands for the end of the
+    // game.
+    struct Level {
+        std::string_view package;
+        int index = 0;
+    };
+
+    // Writes a save for the next start, in which every level before `next` is cleared.
+    void WriteSave(Level next, int difficulty = 1, std::string_view language = "en_us", int gold = 200);
+    // As the level list counts, from 1 through the whole game. The game must be running.
+    static int NumberOf(Level level);
+    // The levels of a package, or of the whole game.
+    static int CountLevels(std::string_view package = {});
     // Starts the game and waits for the home screen.
     void Start();
 

@@ -92,6 +92,24 @@ TEST_F(HostRecords, AReloadUpdatesInPlaceAndFindsEveryId) {
     EXPECT_EQ(mb_data_define::Count(), 1);
 }
 
+TEST_F(HostRecords, OfEqualIdsTheOneTheHalvingSearchMeetsIsFound) {
+    struct Case {
+        const char* rows;
+        int id;
+        const char* value;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"1\ta\n7\tb\n7\tc\n7\td\n9\te", 7, "c"},
+             {"7\ta\n7\tb", 7, "b"},
+             {"1\ta\n2\tb\n7\tc\n7\td", 7, "c"},
+             {"9\ta\n1\tb\n1\tc\n5\td", 1, "c"},
+             {"9\ta\n9\tb\n1\tc\n5\td", 9, "a"},
+         }) {
+        Load("define", {"id", "value"}, c.rows);
+        EXPECT_EQ(*mb_data_define::Find(c.id)->value, c.value) << c.rows;
+    }
+}
+
 TEST_F(HostRecords, ColumnsOfOneNameFormAnArray) {
     Load("sample", {"m", "id", "m", "big", "tags"}, "1#2\t4\t3\t18446744073709551615\ta\\n#\n");
     const Sample& sample = *Sample::Find(4);

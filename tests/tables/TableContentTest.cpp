@@ -238,6 +238,7 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
     Add("l10n-stable/en_us/text/menu.txt", "tea\tth\xE9 noir");
     Add("l10n-stable/en_us/file/art/logo.wide.txt", "");
     Add("l10n-stable/en_us/file/assets/a.b.txt", "");
+    Add("l10n-stable/en_us/file/png/Äpfel.txt", "");
     Restart();
 
     for (const auto& [id, text] : {std::pair("ui.ok", "OK"),
@@ -258,6 +259,8 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
     EXPECT_EQ(MBLocalization::MakeLangAssetUri("Art/Logo"), "l10n-stable/en_us/file/art/logo.wide");
     EXPECT_EQ(MBLocalization::MakeLangAssetUri("Assets/a.b"), "l10n-stable/en_us/file/assets/a.b");
     EXPECT_EQ(MBLocalization::MakeLangAssetUri("Assets/a"), "Assets/a");
+    EXPECT_EQ(Eval("Morvid.MakeLangAssetUri('png/äpfel'), Morvid.MakeLangAssetUri('PNG/ÄPFEL')"),
+              "'l10n-stable/en_us/file/png/Äpfel', 'l10n-stable/en_us/file/png/Äpfel'");
 
     MBLocalization::instance->RetryLoad("zh_cn");
     EXPECT_EQ(ScriptTexts("ui"), "{ok='好', rare='少'}");

@@ -12,6 +12,7 @@ namespace peldram {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 // The glue frame records its events, and then runs that event's entry in `react` once.
@@ -37,7 +38,8 @@ protected:
             AddTemplate(scene + "/gui/canvas", kCanvas);
             AddTemplate(scene + "/independent/prop", "{}");
         }
-        AddAsset("scenes/holes/index.json", R"({"independent": {"files": ["missing"]}})");
+        AddAsset("scenes/holes/index.json", R"({"independent": {"files": ["missing", "words"]}})");
+        AddAsset("scenes/holes/independent/words.txt", "data, but no object");
         AddAsset("scenes/broken/index.json", "{");
         AddTemplate(std::string(GlueScreen::GxPREFAB),
                     R"({"components": {"UIPanel": {}, "LuaCSFrame": {"m_addon": "recorder"}},
@@ -87,6 +89,20 @@ TEST_F(SceneLoadTest, BuildsASceneAndReplacesItBehindABlackScreen) {
     EXPECT_FALSE(prop);
 }
 
+TEST_F(SceneLoadTest, ProgressIsWorkedOutWhenItIsRead) {
+    Run("Morvid.LoadScene('one', false)");
+    Settle();
+    EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), "0");
+
+    Run("Morvid.LoadScene('two', false)");
+    RunFrames(3);
+    const std::string seen = Eval("Morvid.SceneLoad_GetProgress()");
+    EXPECT_GT(std::stof(seen), 0);
+    EXPECT_LT(std::stof(seen), 1);
+    Settle();
+    EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), seen);
+}
+
 TEST_F(SceneLoadTest, ALoadMayBeStoppedInAnyFrameAndLeavesNothingBehind) {
     LoadAndSettle("one");
     LoadAndSettle("two");
@@ -131,9 +147,9 @@ TEST_F(SceneLoadTest, ASceneIsBuiltWithoutWhatItLacks) {
     CameraFade::fadeTemplate = nullptr;
     SceneLoad::Load("holes", true);
     Settle();
-    EXPECT_THAT(
-        log.TakeErrors(),
-        testing::Contains("SceneLoad scenes/holes : failed load async asset scenes/holes/independent/missing "));
+    EXPECT_THAT(log.TakeErrors(),
+                IsSupersetOf({"SceneLoad scenes/holes : failed load async asset scenes/holes/independent/missing ",
+                              "SceneLoad scenes/holes : failed load async asset scenes/holes/independent/words "}));
     EXPECT_FALSE(GameObject::Find("GUI"));
     EXPECT_TRUE(GameObject::Find("INDEPENDENT"));
 }

@@ -1,6 +1,7 @@
 #include "pack/PackCommands.h"
 
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "pack/ContentPacker.h"
 #include "pack/Publisher.h"
@@ -93,6 +94,11 @@ int RunPackTool(std::vector<std::string> arguments, std::ostream& out, std::ostr
     command("keygen", "Write a new private key and print the build setting with its public key", {"private-key"},
             [&] { MakeKeys(operands[0], out); });
 
+    // Packing warns through the log, and this is where a person reads it.
+    LogRouter log;
+    log.SetMirror(LOG_TYPE::Warning, [&errors](LOG_TYPE level, std::string_view line) {
+        errors << "peldram-pack: " << (level == LOG_TYPE::Error ? "error: " : "warning: ") << line << "\n";
+    });
     try {
         // CLI11 takes the arguments last first.
         std::ranges::reverse(arguments);

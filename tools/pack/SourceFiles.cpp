@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Text.h"
 #include "pack/Atlas.h"
+#include "pack/SourceChecks.h"
 #include "pack/Synthesizer.h"
 #include "platform/package/AssetJson.h"
 #include "platform/package/AssetNames.h"
@@ -109,7 +110,9 @@ std::vector<PackedAsset> ConvertSource(const std::string& folder, const std::str
         return ConvertFont(name, ReadSystemFont(Trim(ReadFile(file))));
     if (extension == ".ttf" || extension == ".ttc" || extension == ".otf")
         return ConvertFont(name, ReadFile(file));
-    return {ConvertFile(path, ReadFile(file))};
+    std::string bytes = ReadFile(file);
+    CheckSource(file, path, bytes);
+    return {ConvertFile(path, std::move(bytes))};
 }
 
 } // namespace peldram

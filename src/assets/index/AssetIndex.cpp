@@ -7,8 +7,7 @@
 namespace peldram {
 
 std::string_view AssetIndex::KeyOf(std::string_view name) const {
-    mKey.resize(name.size());
-    std::transform(name.begin(), name.end(), mKey.begin(), [](char c) { return ToUpper(c); });
+    FoldCase(name, mKey);
     return mKey;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 
 namespace peldram {
 
@@ -59,6 +60,10 @@ void AssetPoolManager::OnFrame() {
             pending.cache->CommitAsset(pending.request->asset());
     }
     std::erase_if(mRequests, [](const CacheRequest& pending) { return pending.request->isDone(); });
+}
+
+void AssetPoolManager::DescribeStatics() {
+    StaticProperties::Add("AssetPoolManager", {HandleProperty("mInstance", mInstance)});
 }
 
 } // namespace peldram

@@ -9,6 +9,8 @@ class AssetPoolManager final : public Component {
 public:
     PELDRAM_TYPE
 
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void Init();
     // Lets go of the materials, sounds and textures, but not of the templates.
     static void Clear();

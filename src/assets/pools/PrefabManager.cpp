@@ -3,6 +3,7 @@
 #include "assets/pools/IdleCheck.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/engine/objects/StaticObjects.h"
 
 namespace peldram {
 
@@ -71,10 +72,14 @@ void PrefabPoolExtensions::GreenRecycle(Handle<GameObject> object) {
     PrefabPool_ObjectsPool* pool = PrefabManager::objectsPool();
     if (!pool || !object)
         return;
-    if (PrefabItemPtr item = pool->ItemOf(object)) {
+    PrefabItemPtr item = pool->ItemOf(object);
+    if (item && item->bUsed) {
         pool->Recycle(std::move(item));
         return;
     }
+    // Handed back twice: the instance goes, and the pool forgets it at once, since it lives until the frame ends.
+    if (item)
+        pool->Forget(std::move(item));
     object->Destroy();
     object->transform().SetParent(nullptr);
 }
@@ -88,6 +93,10 @@ void PrefabPoolExtensions::GreenDestroyer(Handle<GameObject> object) {
 const Type& PrefabDestroyer::StaticType() {
     static const Type type = Describe<PrefabDestroyer, Component>("PrefabDestroyer").Build();
     return type;
+}
+
+void PrefabManager::DescribeStatics() {
+    StaticProperties::Add("PrefabManager", {HandleProperty("mInstance", mInstance)});
 }
 
 } // namespace peldram

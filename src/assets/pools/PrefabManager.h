@@ -19,7 +19,7 @@ private:
     void PrefabPool_OnSpawnItem(const PrefabItemPtr& item) override { objectToPrefabDict.try_emplace(item->mGo, item); }
     void OnForgetItem(const PrefabItem& item) override { objectToPrefabDict.erase(item.mGo); }
 
-    // Parked instances stay in here too, so that spawning one again allocates nothing.
+    // Parked instances stay in here too, so that spawning one again allocates nothing; `bUsed` tells them apart.
     std::unordered_map<Handle<GameObject>, PrefabItemPtr> objectToPrefabDict;
 };
 
@@ -27,6 +27,8 @@ class PrefabManager final : public Component {
 public:
     PELDRAM_TYPE
 
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void Init();
     // These two act on every pool, and do nothing before Init.
     static void Clear();

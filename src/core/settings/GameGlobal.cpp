@@ -2,6 +2,7 @@
 
 #include "core/BuildSettings.h"
 #include "core/Numbers.h"
+#include "core/StaticProperties.h"
 #include "core/Text.h"
 
 namespace peldram {
@@ -21,11 +22,11 @@ std::vector<UJsonBaseC::StoredField> JsonGamePrefs::StoredFields() {
 GameGlobal::GameGlobal() : OptIP(BuildSettings::Text("option_server")) {}
 
 void GameGlobal::SetGmGlobalFlag(std::string_view name, bool value) {
-    Current().mGmFlagDict[ToLower(name)] = value;
+    Current().mGmFlagDict[FoldCase(name)] = value;
 }
 
 bool GameGlobal::IsGmGlobalFlag(std::string_view name) {
-    const auto found = Current().mGmFlagDict.find(ToLower(name));
+    const auto found = Current().mGmFlagDict.find(FoldCase(name));
     return found != Current().mGmFlagDict.end() && found->second;
 }
 
@@ -77,6 +78,22 @@ void GameGlobal::SetSoundVolume(float v) {
 
 void GameGlobal::SetVoiceVolume(float v) {
     Store(&JsonGamePrefs::mVoiceVolume, ToPercent(v), {});
+}
+
+void GameGlobal::DescribeStatics() {
+    const auto field = [](auto member) { return [member] { return StaticText(Current().*member); }; };
+    StaticProperties::Add("GameGlobal", {{"platform", [] { return StaticText("Android"); }},
+                                         {"Gui2Culling", [] { return StaticText(Gui2Culling); }},
+                                         {"nUiCamera2Culling", [] { return StaticText(nUiCamera2Culling); }},
+                                         {"FPS", field(&GameGlobal::FPS)},
+                                         {"IsEEA", field(&GameGlobal::IsEEA)},
+                                         {"NoADS", field(&GameGlobal::NoADS)},
+                                         {"TestADS", field(&GameGlobal::TestADS)},
+                                         {"OptIP", field(&GameGlobal::OptIP)},
+                                         {"SwitchMusic", field(&GameGlobal::SwitchMusic)},
+                                         {"IsAppExit", field(&GameGlobal::IsAppExit)},
+                                         {"IsAppStarted", field(&GameGlobal::IsAppStarted)},
+                                         {"IsEnableAtlasAutoUnload", field(&GameGlobal::IsEnableAtlasAutoUnload)}});
 }
 
 } // namespace peldram

@@ -5,6 +5,7 @@
 #include "core/settings/UJsonBase.h"
 
 #include <functional>
+#include <optional>
 
 namespace peldram {
 
@@ -36,6 +37,8 @@ public:
     static bool IsGmGlobalFlag(std::string_view name);
 
     static JsonGamePrefs& LoadConfig();
+    // Tells the developer console what it may read.
+    static void DescribeStatics();
     static void OnBeginScene() { LoadConfig(); }
 
     // Until the preferences are loaded everything is on at full volume, and the setters do nothing.
@@ -59,8 +62,8 @@ public:
     std::int32_t IsEEA = 0;
     std::int32_t NoADS = 0;
     std::int32_t TestADS = 0;
-    // The option server's address.
-    std::string OptIP;
+    // The option server's address. Scripts may set none.
+    std::optional<std::string> OptIP;
     // Scripts can start music only while this is above 0.
     std::int32_t SwitchMusic = 1;
     bool IsAppExit = false;

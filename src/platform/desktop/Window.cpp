@@ -80,6 +80,7 @@ void Window::PollEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Engine::Current().SetFocus(false);
     }
+    mInput.EndEvents();
 }
 
 void Window::UpdateScreen() {

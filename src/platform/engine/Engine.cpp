@@ -1,17 +1,42 @@
 #include "platform/engine/Engine.h"
 
 #include "core/Log.h"
+#include "core/StaticProperties.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace peldram {
+namespace {
+
+void DescribeStatics() {
+    StaticProperties::Add("CorvaneEngine.Application",
+                          {{"dataPath", [] { return StaticText(Application::Current().dataPath); }},
+                           {"persistentDataPath", [] { return StaticText(Application::Current().persistentDataPath); }},
+                           {"platform", [] { return StaticText(Application::kPlatform); }},
+                           {"targetFrameRate", [] { return StaticText(Application::Current().targetFrameRate); }},
+                           {"runInBackground", [] { return StaticText(Application::Current().runInBackground); }}});
+    StaticProperties::Add("CorvaneEngine.Screen", {{"width", [] { return StaticText(Screen::Width()); }},
+                                                   {"height", [] { return StaticText(Screen::Height()); }},
+                                                   {"dpi", [] { return StaticText(Screen::Dpi()); }}});
+    StaticProperties::Add("CorvaneEngine.Time", {{"frameCount", [] { return StaticText(Time::FrameCount()); }},
+                                                 {"time", [] { return StaticText(Time::Scaled()); }},
+                                                 {"deltaTime", [] { return StaticText(Time::Delta()); }},
+                                                 {"timeScale", [] { return StaticText(Time::Scale()); }}});
+    SystemInfo::DescribeStatics();
+}
+
+} // namespace
 
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
@@ -21,6 +46,7 @@ struct Engine::Services {
           random(options.seed),
           screen(options.screenWidth, options.screenHeight) {}
 
+    StaticProperties statics;
     Application application;
     Preferences preferences;
     Time time;
@@ -35,7 +61,8 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineOptions& options) : mServices(std::make_unique<Services>(options)) {
-    TypeRegistry::Add<GameObject, Transform>();
+    TypeRegistry::Add<GameObject, Transform, AudioSource, AudioClip>();
+    DescribeStatics();
 }
 
 Engine::~Engine() {

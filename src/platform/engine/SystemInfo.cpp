@@ -3,7 +3,9 @@
 #include "core/Md5.h"
 #include "core/Numbers.h"
 #include "core/ScopeExit.h"
+#include "core/StaticProperties.h"
 #include "core/Text.h"
+#include "platform/engine/graphics/Graphics.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -125,6 +127,30 @@ MemoryUse SystemInfo::Memory() {
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     const std::int64_t pageSize = ::sysconf(_SC_PAGESIZE);
     return {.allocated = residentPages * pageSize, .reserved = mappedPages * pageSize};
+}
+
+void SystemInfo::DescribeStatics() {
+    constexpr const char* kDeviceTypes[] = {"Unknown", "Handheld", "Console", "Desktop"};
+    const auto device = [](auto member) { return [member] { return StaticText(Device().*member); }; };
+    const auto graphics = [](auto member) {
+        return [member] { return StaticText(Graphics::Current().device.*member); };
+    };
+    StaticProperties::Add(
+        "CorvaneEngine.SystemInfo",
+        {{"deviceModel", device(&DeviceInfo::model)},
+         {"deviceName", device(&DeviceInfo::name)},
+         {"deviceType", [kDeviceTypes] { return StaticText(kDeviceTypes[static_cast<int>(Device().type)]); }},
+         {"deviceUniqueIdentifier", device(&DeviceInfo::uniqueIdentifier)},
+         {"graphicsDeviceName", graphics(&GraphicsDevice::name)},
+         {"graphicsDeviceVendor", graphics(&GraphicsDevice::vendor)},
+         {"graphicsDeviceVersion", graphics(&GraphicsDevice::version)},
+         // Neither renderer can tell these two.
+         {"graphicsMemorySize", [] { return StaticText(0); }},
+         {"graphicsShaderLevel", [] { return StaticText(0); }},
+         {"operatingSystem", device(&DeviceInfo::operatingSystem)},
+         {"processorCount", device(&DeviceInfo::processorCount)},
+         {"processorType", device(&DeviceInfo::processorType)},
+         {"systemMemorySize", device(&DeviceInfo::memorySize)}});
 }
 
 } // namespace peldram

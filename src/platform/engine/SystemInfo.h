@@ -96,6 +96,8 @@ public:
     static const DeviceInfo& Device();
     static NetworkReachability InternetReachability();
     static MemoryUse Memory();
+    // Tells the developer console what it may read. The order is the one the console shows.
+    static void DescribeStatics();
 
 private:
     SystemLanguage mLanguage;

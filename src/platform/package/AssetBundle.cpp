@@ -148,11 +148,11 @@ Handle<Object> AssetBundle::Decode(const std::shared_ptr<const Container>& conta
 // A reference is looked for in this bundle first. One that leads back to an asset still being read finds nothing.
 Handle<Object> AssetBundle::DecodeJson(const ContainerEntry& entry, std::string_view text) {
     std::vector<std::string>& unfinished = Resources::Current().mUnfinished;
-    unfinished.push_back(ToLower(CatalogueNameOf(entry.name)));
+    unfinished.push_back(FoldCase(CatalogueNameOf(entry.name)));
     const ScopeExit finish([&unfinished] { unfinished.pop_back(); });
 
     const auto findAsset = [&](const std::string& name) -> Handle<Object> {
-        if (std::ranges::find(unfinished, ToLower(name)) != unfinished.end())
+        if (std::ranges::find(unfinished, FoldCase(name)) != unfinished.end())
             return {};
         const Handle<Object> own = LoadByCatalogueName(name);
         return own ? own : Resources::FindElsewhere(name);

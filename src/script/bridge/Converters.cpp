@@ -58,6 +58,18 @@ void Raise(std::string_view message) {
     RaiseError(State(), message);
 }
 
+void RaiseArgError(int position, std::string_view problem) {
+    lua_State* L = State();
+    lua_Debug frame{};
+    if (!lua_getstack(L, 0, &frame))
+        Raise(Format("bad argument #{0} ({1})", position, problem));
+    lua_getinfo(L, "n", &frame);
+    // Called as a method, the object is argument 0 to the script author.
+    if (frame.namewhat && std::string_view(frame.namewhat) == "method" && --position == 0)
+        Raise(Format("calling '{0}' on bad self ({1})", frame.name ? frame.name : "?", problem));
+    Raise(Format("bad argument #{0} to '{1}' ({2})", position, frame.name ? frame.name : "?", problem));
+}
+
 void RgsError(bool safe, std::string_view message) {
     if (!safe)
         Raise(message);
@@ -97,8 +109,7 @@ HostObject GetObjectOfType(int index, const Type& type, bool safe) {
     const std::string problem = Format("Converter0: {0} expected, got {1}", type.Name(), object.GetType().Name());
     if (safe)
         throw std::invalid_argument(problem);
-    // Worded as Lua's own argument errors, which would put a position in front.
-    Raise(Format("bad argument #1 ({0})", problem));
+    RaiseArgError(1, problem);
 }
 
 void ThrowMissingObject(int index, const Type& type) {

@@ -40,6 +40,8 @@ inline lua_State* State() {
 
 // Raises a script error with exactly this text.
 [[noreturn]] void Raise(std::string_view message);
+// Lua's own argument error, which names the function as the script called it, without a position in front.
+[[noreturn]] void RaiseArgError(int position, std::string_view problem);
 // Logs the message when `safe`, and raises it otherwise.
 void RgsError(bool safe, std::string_view message);
 

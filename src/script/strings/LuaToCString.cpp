@@ -184,7 +184,7 @@ std::string ReadText(lua_State* L, int index) {
     switch (lua_type(L, index)) {
     case LUA_TNONE:
     case LUA_TNIL:
-        Raise(Format("bad argument #{0} (string expected, got nil)", index));
+        RaiseArgError(index, "string expected, got nil");
     case LUA_TSTRING:
         return Get<std::string>(index);
     case LUA_TNUMBER:
@@ -259,7 +259,9 @@ void LuaToCString::Register() {
     FunctionX("replace", Replace);
     FunctionX("CSFormat", CSFormat);
     FunctionX("Substring", Substring);
-    FunctionX("Trim", [](lua_State* L) { return Put(TrimUnits(Subject(L), ToText(L, 2).value_or(" "))); });
+    FunctionX("Trim", [](lua_State* L) {
+        return Put(TrimUnits(Subject(L), lua_type(L, 2) == LUA_TSTRING ? Get<std::string_view>(2) : " "));
+    });
     FunctionX("Length", [](lua_State* L) { return Put(static_cast<int>(Utf16Length(Subject(L)))); });
     FunctionX("ToByteArray", [](lua_State* L) { return Put(std::make_shared<ByteArray>(std::string(Subject(L)))); });
     FunctionX("ByteArrayToString", [](lua_State*) { return Put(Require<ByteArray>(1).bytes); });

@@ -1,11 +1,11 @@
 #include "services/console/GMTcpEvents.h"
 
 #include "core/Numbers.h"
+#include "core/StaticProperties.h"
 #include "core/Text.h"
 #include "platform/engine/Time.h"
 #include "script/LuaToAddonMgr.h"
 #include "services/console/DataFileCommand.h"
-#include "services/console/StaticProperties.h"
 #include "tables/loading/MBLoader.h"
 
 namespace peldram {
@@ -17,7 +17,7 @@ void GM_handle_get_static_property(const EventInfo& info) {
     TextRecord reply;
     for (const std::string_view item : Split(items, ',')) {
         try {
-            reply.Set(item, ReadStaticProperty(item));
+            reply.Set(item, StaticProperties::Read(item).value_or("(null)"));
         } catch (const std::exception& e) {
             GMTcpEvents::Log(LOG_TYPE::Error, "Failed get property : {0}\n{1} ", item, e.what());
             reply.Set(item, "(null)");

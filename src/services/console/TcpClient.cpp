@@ -1,6 +1,7 @@
 #include "services/console/TcpClient.h"
 
 #include "core/BuildSettings.h"
+#include "core/StaticProperties.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/objects/Fields.h"
 #include "platform/engine/routines/CoroutineTool.h"
@@ -8,7 +9,6 @@
 #include "services/console/ConsoleLink.h"
 #include "services/console/GMTcpEvents.h"
 #include "services/console/LogTool.h"
-#include "services/console/StaticProperties.h"
 
 namespace peldram {
 namespace {
@@ -170,8 +170,8 @@ void TcpClient::SendRaw(std::string_view rawData) {
 
 void TcpClient::SendSystemInfo() {
     TextRecord record{{"event", "SystemInfo"}};
-    for (const auto& [name, value] : ReadStaticProperties("CorvaneEngine.SystemInfo"))
-        record.Set("CorvaneEngine.SystemInfo." + name, value);
+    for (const auto& [name, read] : StaticProperties::Of("CorvaneEngine.SystemInfo"))
+        record.Set("CorvaneEngine.SystemInfo." + std::string(name), read().value_or("(null)"));
     if (instance)
         instance->SendText(record.ToJson());
 }

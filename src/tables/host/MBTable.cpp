@@ -30,7 +30,20 @@ void MBTable::Add(std::unique_ptr<MBLine> item) {
     mData.push_back(std::move(item));
 }
 
+// The halving search over load order decides which of equal ids is found, as the tables' authors know it; only an id
+// that it misses, because the rows are out of order, is looked for among the records sorted by id.
 MBLine* MBTable::Item(int id) const {
+    for (std::size_t first = 0, length = mData.size(); length > 0;) {
+        const MBLine& met = *mData[first + length / 2];
+        if (met.id == id)
+            return mData[first + length / 2].get();
+        if (met.id < id) {
+            first += length / 2 + 1;
+            length -= length / 2 + 1;
+        } else {
+            length /= 2;
+        }
+    }
     const auto found = std::lower_bound(mById.begin(), mById.end(), id,
                                         [](const MBLine* line, int wanted) { return line->id < wanted; });
     return found != mById.end() && (*found)->id == id ? *found : nullptr;

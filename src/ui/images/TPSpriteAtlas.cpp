@@ -77,11 +77,12 @@ std::vector<std::string> TPSpriteAtlas::GetListOfSprites(std::string_view match)
     if (!equal.empty())
         return {equal.front()};
 
-    const std::string lowerMatch = ToLower(match);
-    const std::vector<std::string_view> keywords = Split(lowerMatch, ' ');
+    // Folded, so that a keyword finds a name in any letter case, not only in ASCII.
+    const std::string foldedMatch = FoldCase(match);
+    const std::vector<std::string_view> keywords = Split(foldedMatch, ' ');
     return NamesWhere(mSprites, [&](std::string_view name) {
-        const std::string lowerName = ToLower(name);
-        return std::ranges::all_of(keywords, [&](auto word) { return lowerName.find(word) != std::string::npos; });
+        const std::string foldedName = FoldCase(name);
+        return std::ranges::all_of(keywords, [&](auto word) { return foldedName.find(word) != std::string::npos; });
     });
 }
 

@@ -87,9 +87,12 @@ bool SceneLoad::IsLoading() {
     return AssetBundleManager::Current().sceneLoading;
 }
 
+// Worked out only when asked for, so a load that nobody watched still reads the 0 that Load set.
 float SceneLoad::progress() {
-    const SceneLoad& self = Current();
-    return self.mLoadInfo ? self.mLoadInfo->progress() : self.m_fLastProgress;
+    SceneLoad& self = Current();
+    if (self.mLoadInfo)
+        self.m_fLastProgress = self.mLoadInfo->progress();
+    return self.m_fLastProgress;
 }
 
 bool SceneLoad::IsAssetUnsafe() {
@@ -124,7 +127,6 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load) {
 
     co_await KeepLoadsSynchronous();
     RestoreFrameRate();
-    Current().m_fLastProgress = load->progress();
     Current().mLoadInfo.reset();
 }
 

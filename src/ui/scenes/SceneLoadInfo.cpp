@@ -149,7 +149,7 @@ void SceneLoadInfo::TakeOldestRequest(const std::string& name) {
     mRequestQueue.pop_front();
     if (request && request->asset())
         mCacheDict[name] = request->asset();
-    else if (!request || !request->data())
+    else
         FWDebugUtil::LogError("SceneLoad {0} : failed load async asset {1} ", mInfo.mScenePath, name);
 }
 

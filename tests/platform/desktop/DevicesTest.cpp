@@ -10,7 +10,11 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/graphics/ImageCodec.h"
+#include "platform/toolkit/input/PointerDispatcher.h"
+#include "puzzle/board/Anagram.h"
+#include "puzzle/board/CrossBoard.h"
 #include "support/HostTest.h"
+#include "support/Player.h"
 #include "support/Tone.h"
 #include "support/VirtualDisplay.h"
 
@@ -228,6 +232,44 @@ TEST_F(DevicesTest, FingersGetSmallIdsAndPointsBecomePixels) {
     translator.Post({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 199}}, {100, 200});
     RunFrames();
     EXPECT_EQ(glm::round(Input::MousePosition()), Vector2(21, 1));
+}
+
+// The sample's board, as the desktop zooms it. A pinch can be taken for a tap or a drag by what is under the fingers.
+TEST_F(DevicesTest, CtrlWithTheWheelPinchesTheBoardAndPressesNothing) {
+    Player player(*this);
+    player.WriteSave({"ROOKIE", 2});
+    player.Start();
+    player.Tap("Home/Play");
+    player.Await("Play");
+    RunSeconds(1);
+    const auto scale = [] { return Anagram::main->View()->transform().LocalScale().x; };
+    const float start = scale();
+    std::string touched;
+    const Subscription watch = Engine::On(FrameStage::DispatchInput, [&] {
+        if (const Handle<GameObject> object = PointerDispatcher::Current().LastHit().object; !Input::Touches().empty())
+            touched += object ? object->Name() + " " : "";
+    });
+
+    InputTranslator translator;
+    const auto turn = [&](SDL_Keymod keys, float notches, int frames) {
+        SDL_SetModState(keys);
+        translator.Post({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = notches}}, {360, 640});
+        for (int frame = 0; frame < frames; ++frame) {
+            translator.EndEvents();
+            RunFrames();
+        }
+        SDL_SetModState(KMOD_NONE);
+    };
+    turn(KMOD_LCTRL, 2, 3);
+    EXPECT_FLOAT_EQ(scale(), start + 0.16f);
+    EXPECT_EQ(Input::Touches().size(), 2u);
+    turn(KMOD_RCTRL, -1, 3);
+    EXPECT_FLOAT_EQ(scale(), start + 0.08f);
+    EXPECT_TRUE(Input::Touches().empty());
+    turn(KMOD_NONE, 1, 3);
+    EXPECT_FLOAT_EQ(scale(), start + 0.08f) << "a plain wheel scrolls";
+    EXPECT_EQ(touched, "");
+    EXPECT_FALSE(Anagram::main->CurrentRoot());
 }
 
 TEST(FramePacer, KeepsTheRateWithoutCatchingUpAfterAStall) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/objects/Fields.h"
 #include "platform/engine/objects/ObjectTable.h"
+#include "platform/engine/objects/StaticObjects.h"
 
 namespace peldram {
 
@@ -21,6 +22,12 @@ void Object::Destroy() {
 
 void Object::DestroyImmediate() {
     ObjectTable::Current().DestroyNow(*this);
+}
+
+StaticValue StaticText(const Object* object) {
+    if (!object || !object->IsAlive())
+        return std::nullopt;
+    return object->Name() + " (" + std::string(object->GetType().FullName()) + ")";
 }
 
 void ThrowNullHandle() {

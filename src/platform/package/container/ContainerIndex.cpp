@@ -57,9 +57,7 @@ ContainerEntry ReadRecord(LittleEndianReader& reader) {
 } // namespace
 
 bool EntryNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(ToUpper(x)) < static_cast<unsigned char>(ToUpper(y));
-    });
+    return CompareIgnoreCase(a, b) < 0;
 }
 
 std::size_t ContainerIndex::HeadSize(std::string_view header) {

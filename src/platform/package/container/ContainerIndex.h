@@ -29,7 +29,7 @@ struct ContainerEntry {
     std::uint8_t KindByte() const { return static_cast<std::uint8_t>(static_cast<int>(kind) | tag << 4); }
 };
 
-// The order of entries in an index: by bytes, ignoring letter case.
+// The order of entries in an index: by the bytes of their names with letter case folded (FoldCase).
 struct EntryNameLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;

@@ -49,6 +49,6 @@ end
 function Refresh(self)
     local level, isTrial = self.result.level, self.result.isTrial
     self.u_card:GO_GetFontString("Title").text = text.Get((self.following or isTrial) and "cleared" or "cleared_all")
-    self.u_note.text = self.isUnsaved and text.Get("unsaved") or text.Theme(level)
+    self.u_note.text = self.isUnsaved and text.Get("progress_unsaved") or text.Theme(level)
     widgets.SetCaption(self.u_next, self.following and "next" or isTrial and "edit" or "home")
 end

@@ -1,8 +1,14 @@
--- The level creator. The host edits the grid; this frame chooses the level, saves it and sends it off for a trial.
+-- The level creator. The host edits the grid; this frame chooses the level, saves it and sends it off for a trial, and
+-- asks before it throws away changes that are not saved.
 
 local levels, screens, text, widgets = game.levels, game.screens, game.text, game.widgets
 
 local NOTICE_SECONDS = 4
+local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
+-- A new scene comes out of black in a little more than this.
+local SCENE_FADE_SECONDS = 1.2
+-- Half the board's width, and the width of the help beside it, in the units of the frame.
+local BOARD_HALF, SIDE_HELP = 328, 560
 
 -- They outlast the frame, so that a trial comes back to its level.
 local chapterIndex, index = 1, 1
@@ -19,8 +25,60 @@ local function Notify(self, key)
     end)
 end
 
+-- How the level looks to its author: a picture of the board, and the keep count. The host tells the scripts nothing of
+-- the painting, so this is how the frame sees a change that was not saved. Without a picture every look differs. A
+-- JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
+local function Look(self)
+    local path = Morvid.CONST.dataPath .. PICTURE
+    local isTaken, width = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
+    local picture = isTaken and width and Morvid.LoadDataText(path, true)
+    Morvid.DeleteFile(path, true)
+    local look = picture and Morvid.GetPwdMD5(picture) or tostring({})
+    for count = 2, 10 do
+        if self.u_keepCounts:GO_GetComponent("UIToggle", "CheckWidget-" .. count):GetChecked() then
+            look = look .. " " .. count
+        end
+    end
+    return look
+end
+
+-- Remembers how the level looks as saved. A picture is fair only once the screen has stopped changing, so they are
+-- taken, from `delay` seconds on, until two in a row agree; until then nothing counts as changed. Each picture costs a
+-- frame of drawing, so they are few, and when they never agree every later look counts as a change.
+local function Settle(self, delay)
+    local settling, last, tries = {}, nil, 0
+    self.settling, self.saved = settling, nil
+    local function Compare()
+        if self.settling ~= settling then
+            return
+        end
+        local look = Look(self)
+        tries = tries + 1
+        if look == last or tries == SETTLE_TRIES then
+            self.saved, self.settling = look == last and look or "", nil
+        else
+            last = look
+            lua_core.After(self.gameObject, SETTLE_SECONDS, Compare)
+        end
+    end
+    lua_core.After(self.gameObject, delay, Compare)
+end
+
+local function IsUnsaved(self)
+    return self.saved ~= nil and Look(self) ~= self.saved
+end
+
+-- Does what would throw the changes away only once the author has agreed.
+local function Guard(self, action)
+    if IsUnsaved(self) then
+        screens.ShowDialog("Unsaved", action)
+    else
+        action()
+    end
+end
+
 -- False when the package has no words for that level. One that has words but is not made yet gets a first layout.
-local function Draw(self, newChapterIndex, newIndex)
+local function Draw(self, newChapterIndex, newIndex, settleDelay)
     levels.Select(levels.chapters[newChapterIndex])
     self.failure = "creator_no_layout"
     if not pcall(WordCreator.LoadLevelDraw, newIndex) then
@@ -28,6 +86,7 @@ local function Draw(self, newChapterIndex, newIndex)
     end
     chapterIndex, index = newChapterIndex, newIndex
     Refresh(self)
+    Settle(self, settleDelay or 0)
     return true
 end
 
@@ -72,6 +131,7 @@ end
 function OnEvent(self, event, levelIndex)
     if event == "PELDRAM_CREATELEVEL_OKAY" then
         self.isCut = true
+        Settle(self, 0)
         Notify(self, "creator_saved")
     elseif event == "PELDRAM_CREATELEVEL_FAILED" then
         Notify(self, self.failure)
@@ -80,21 +140,45 @@ function OnEvent(self, event, levelIndex)
     end
 end
 
-function Back()
-    screens.LoadScene("main", "Home")
+function Back(self)
+    Guard(self, function()
+        screens.LoadScene("main", "Home")
+    end)
+end
+
+-- A landscape window shrinks the header's help to a few pixels, so where the margin beside the board is wide enough the
+-- help moves there, as large as the margin allows. The side's sticker follows the window's edge.
+local function PlaceHelp(self)
+    local margin = -self.u_side:GO_GetPosition() - BOARD_HALF * self.u_board:GO_GetScale()
+    local scale = math.min(margin / SIDE_HELP, 1.5)
+    local isBeside = scale >= 1
+    self.u_help:SetVisible(not isBeside)
+    self.u_sideHelp:SetVisible(isBeside)
+    if isBeside then
+        self.u_side:GO_Find("Help"):GO_SetScale(scale, scale)
+    end
 end
 
 function Open(self)
-    self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
+    local creator = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
+    self.u_board, self.u_surface = creator:GO_Find("Board"), creator:GO_Find("Board/Surface")
+    self.u_keepCounts = creator:GO_Find("KeepCounts")
+    self.gameObject.GO_onUpdate = function()
+        PlaceHelp(self)
+    end
     -- By the next frame the grid has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
         WordCreator.ShowCrossBoard()
-        Draw(self, chapterIndex, index)
+        Draw(self, chapterIndex, index, SCENE_FADE_SECONDS)
     end)
 
-    widgets.OnClick(self.u_back, Back)
-    widgets.OnClick(self.u_previous, Previous, self)
-    widgets.OnClick(self.u_following, Following, self)
+    widgets.OnClick(self.u_back, Back, self)
+    widgets.OnClick(self.u_previous, Guard, self, function()
+        Previous(self)
+    end)
+    widgets.OnClick(self.u_following, Guard, self, function()
+        Following(self)
+    end)
     widgets.OnClick(self.u_shuffle, Shuffle, self)
     widgets.OnClick(self.u_save, Save, self)
     widgets.OnClick(self.u_try, Try, self)
@@ -102,8 +186,13 @@ end
 
 function Refresh(self)
     self.u_title.text = text.Get(levels.chapters[chapterIndex].title) .. " " .. index
-    self.u_help.text = text.Get(self.notice and self.notice.key or "creator_help")
-    self.u_help:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
+    local help = text.Get(self.notice and self.notice.key or "creator_help")
+    self.u_help.text = help
+    -- The column wraps by itself. A break after a letter or a stop becomes a space; after Chinese, nothing.
+    self.u_sideHelp.text = help:gsub("([%w%p])\n", "%1 "):gsub("\n", "")
+    for _, label in ipairs({self.u_help, self.u_sideHelp}) do
+        label:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
+    end
     self.u_keep.text = text.Get("keep")
     widgets.SetCaption(self.u_shuffle, "shuffle")
     widgets.SetCaption(self.u_save, "save")

@@ -22,4 +22,9 @@ function Refresh(self)
     self.u_note.text = text.Get("gold_note", gold.HintPrice())
     self.u_watch:GetFontString("Prize").text = "+" .. gold.VideoPrize()
     widgets.SetCaption(self.u_watch, gold.HasVideo() and "watch" or "no_video")
+    self.u_playing.text = text.Get("video_playing")
+    if gold.IsPlaying() and not self.u_video.GO_active then
+        widgets.Pop(self.u_video:GO_Find("Icon"), 0.6)
+    end
+    self.u_video.GO_active = gold.IsPlaying()
 end

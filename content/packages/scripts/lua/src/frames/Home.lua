@@ -44,7 +44,14 @@ local function NextLevel()
     return levels.Next() or levels.all[#levels.all]
 end
 
+-- The buttons first, so that they work even when the decoration fails.
 function Open(self)
+    widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel())
+    widgets.OnClick(self.u_levels, screens.Show, "Levels")
+    widgets.OnClick(self.u_create, screens.LoadScene, "creator", "Creator")
+    widgets.OnClick(self.u_settings, screens.ShowDialog, "Settings")
+    widgets.OpenPurse(self.u_purse)
+
     for row, line in ipairs(LOGO) do
         for column, letter in line:gmatch("()(%u)") do
             AddTile(self.u_logo, letter, column, row)
@@ -55,12 +62,6 @@ function Open(self)
             AddBubble(self.u_bubbles, index)
         end
     end)
-
-    widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel())
-    widgets.OnClick(self.u_levels, screens.Show, "Levels")
-    widgets.OnClick(self.u_create, screens.LoadScene, "creator", "Creator")
-    widgets.OnClick(self.u_settings, screens.ShowDialog, "Settings")
-    widgets.OpenPurse(self.u_purse)
 end
 
 function Refresh(self)

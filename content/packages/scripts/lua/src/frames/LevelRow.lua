@@ -26,6 +26,8 @@ local function ShowLevel(card, level)
         card:GO_Find(icon).GO_active = icon == state
     end
     card:GO_GetComponent("UIButton"):SetNormalTexture(look.card)
+    -- A locked level cannot be opened, so it does not swell under the pointer as if it could.
+    card:GO_EnableComponent("UIButtonScale", state ~= "Locked")
     card:GO_GetVexaTexture("Tile"):SetTexture(look.tile)
     SetLabel(card, "Number", level.number, look.number)
     SetLabel(card, "Theme", text.Theme(level), look.theme)

@@ -8,17 +8,18 @@ local LANGUAGES = {u_english = "en_us", u_chinese = "zh_cn"}
 
 Back = game.screens.CloseDialog
 
-local function OpenSwitch(switch, IsOn, SetOn)
+local function OpenSwitch(self, switch, IsOn, SetOn)
     switch:SetChecked(IsOn())
     widgets.OnClick(switch, function()
         SetOn(not IsOn())
+        Refresh(self)
     end)
 end
 
 function Open(self, isInLevel)
     self.isInLevel, self.firstDifficulty = isInLevel, save.data.difficulty
-    OpenSwitch(self.u_soundSwitch, Morvid.Game_GetSoundEnable, Morvid.Game_SetSoundEnable)
-    OpenSwitch(self.u_musicSwitch, Morvid.Game_GetMusicEnable, Morvid.Game_SetMusicEnable)
+    OpenSwitch(self, self.u_soundSwitch, Morvid.Game_GetSoundEnable, Morvid.Game_SetSoundEnable)
+    OpenSwitch(self, self.u_musicSwitch, Morvid.Game_GetMusicEnable, Morvid.Game_SetMusicEnable)
     for difficulty, name in ipairs(DIFFICULTIES) do
         self["u_" .. name]:SetChecked(difficulty == save.data.difficulty)
         widgets.OnClick(self["u_" .. name], save.Set, {difficulty = difficulty})
@@ -34,6 +35,7 @@ end
 function Refresh(self)
     local card = self.u_card
     card:GO_GetFontString("Title").text = text.Get("settings")
+    card:GO_GetVexaTexture("Sound/Icon"):SetTexture(Morvid.Game_GetSoundEnable() and "sound" or "sound_off")
     for _, row in ipairs({"Sound", "Music", "Difficulty", "Language"}) do
         card:GO_GetFontString(row .. "/Caption").text = text.Get(row:lower())
     end

@@ -4,7 +4,13 @@ local VIDEO_PRIZE, HINT_PRICE = 504, 507
 local REWARDED = 2
 local FREE, LOADING, READY, PLAYING = 0, 1, 2, 3
 
+-- The host's stand-in for the ad network shows nothing and is done in a tenth of a second. So that a player sees that
+-- something played, the sample shows a sign of its own for at least this long, and pays when the sign goes.
+local SIGN_SECONDS = 1.5
+
 local videoStatus = FREE
+-- While a video plays: when the sign may go, whether the video has ended, and the prize that it earned.
+local sign
 
 function HintPrice()
     return lua_core.GetDefine(HINT_PRICE)
@@ -41,10 +47,25 @@ local function OnAdStatus(kind, status, reward)
     if hasEnded then
         Morvid.AdMobClearReward()
         RequestVideo()
-        if reward > 0 then
-            Add(VideoPrize())
-        end
+        sign.hasEnded, sign.prize = true, reward > 0 and VideoPrize() or 0
     end
+    Pebla.SendVexaEvent("GAME_CHANGED")
+end
+
+local function ShowSign()
+    sign = {due = Morvid.GetTickCount() + SIGN_SECONDS * 1000}
+    lua_core.EveryFrame("VideoSign", function()
+        if not sign.hasEnded or Morvid.GetTickCount() < sign.due then
+            return true
+        end
+        local prize = sign.prize
+        sign = nil
+        if prize > 0 then
+            Add(prize)
+        else
+            Pebla.SendVexaEvent("GAME_CHANGED")
+        end
+    end)
     Pebla.SendVexaEvent("GAME_CHANGED")
 end
 
@@ -58,10 +79,15 @@ function HasVideo()
     return videoStatus ~= FREE
 end
 
+function IsPlaying()
+    return sign ~= nil
+end
+
 function WatchVideo()
     if videoStatus == READY then
         SetVideoStatus(PLAYING)
         Morvid.AdMobShowRewardBasedVideo()
+        ShowSign()
     end
     RequestVideo()
 end

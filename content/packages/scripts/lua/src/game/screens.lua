@@ -4,6 +4,8 @@
 --   Open(self, ...)  with the arguments given to Show or ShowDialog
 --   Refresh(self)    after Open, and whenever the save or the language has changed
 --   Back(self)       for the Escape key
+-- A mistake in one of them is logged with its traceback and stops only that one: the frame still gets its texts when
+-- Open fails, and the screen when the dialog's Refresh does.
 
 local FADE_SECONDS = 0.2
 
@@ -19,8 +21,8 @@ local function Create(name, strata, ...)
     end
     frame.Component:Show()
     frame.gameObject:GO_TweenVexaFade(0, 1, FADE_SECONDS, "OutQuad")
-    frames[name].Open(frame, ...)
-    frames[name].Refresh(frame)
+    Morvid.PCall(frames[name].Open, frame, ...)
+    Morvid.PCall(frames[name].Refresh, frame)
     Morvid.LogNote("{0} is open", name)
 end
 
@@ -62,7 +64,7 @@ end
 
 function Refresh()
     for _, name in pairs({screen, dialog}) do
-        frames[name].Refresh(Pebla[name])
+        Morvid.PCall(frames[name].Refresh, Pebla[name])
     end
 end
 

@@ -1,0 +1,8 @@
+// Makes the components of this folder known to templates and scripts, and its static state to the developer console.
+#pragma once
+
+namespace peldram {
+
+void RegisterServicesTypes();
+
+} // namespace peldram

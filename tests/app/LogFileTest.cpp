@@ -1,0 +1,39 @@
+#include "app/LogFile.h"
+
+#include "core/Files.h"
+#include "support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace peldram {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(LogFile, KeepsTheNewestLinesInTwoFilesOfAtMostTheLimit) {
+    const TempDir folder;
+    const std::string path = folder / LogFile::kName;
+    folder.Write(LogFile::kName, std::string(300, 'x'));
+    for (int run = 0; run < 2; ++run) {
+        LogFile file(path, 200);
+        for (int line = 0; line < 10; ++line)
+            file.Write(line % 2 ? LOG_TYPE::Error : LOG_TYPE::Note, Format("run {0} line {1}", run, line));
+        file.Write(LOG_TYPE::Warning, std::string(500, 'w'));
+    }
+    EXPECT_THAT(ReadFile(path), Not(HasSubstr("line")));
+    EXPECT_EQ(ReadFile(path).size(), 200u) << "a long line is cut";
+    const std::string older = ReadFile(path + ".1");
+    EXPECT_LE(older.size(), 200u);
+    EXPECT_THAT(older, AllOf(HasSubstr("error: run 1 line 9\n"), Not(HasSubstr("run 0"))));
+}
+
+TEST(LogFile, AFolderThatCannotHoldItOnlyLosesTheLog) {
+    const TempDir folder;
+    LogFile file(folder / "missing/peldram.log");
+    file.Write(LOG_TYPE::Error, "lost");
+    EXPECT_FALSE(FileExists(folder / "missing/peldram.log"));
+}
+
+} // namespace
+} // namespace peldram
