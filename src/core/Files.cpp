@@ -163,6 +163,10 @@ int OpenToAppend(const std::string& path) {
 std::int64_t AppendToFile(const std::string& path, std::string_view bytes) {
     const int file = OpenToAppend(path);
     const ScopeExit closeFile([file] { close(file); });
+    return AppendToFile(file, bytes, path);
+}
+
+std::int64_t AppendToFile(int file, std::string_view bytes, const std::string& path) {
     const off_t size = lseek(file, 0, SEEK_END);
     try {
         WriteAll(file, bytes, path);

@@ -38,6 +38,8 @@ int OpenToAppend(const std::string& path);
 // Appends all of the bytes or none: a failure, such as a full disk, cuts the file back to what it was. Gives the
 // file's size afterwards.
 std::int64_t AppendToFile(const std::string& path, std::string_view bytes);
+// The same for a file that OpenToAppend has opened; the path is for the message.
+std::int64_t AppendToFile(int file, std::string_view bytes, const std::string& path);
 
 // The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
 // that. Whatever fails, and wherever the process dies, the path holds the old content or the new.
