@@ -5,13 +5,14 @@
 ---@class Pebla
 Pebla = {}
 
----The frame of that name, made from the template if there is none yet.
+---The frame of that name, made from the template if there is none yet. Anything but a text, a number too, makes a
+---nameless frame, which has no entry in Pebla.
 ---@param frame string
 ---@param prefab GameObject
 ---@return SelfTable?
 function Pebla.CreateFrame(frame, prefab) end
 
----Destroys the frame of that name.
+---Destroys the frame of that name. Anything but a text, a number too, destroys nothing.
 ---@param frame string
 function Pebla.DestroyFrame(frame) end
 

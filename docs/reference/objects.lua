@@ -209,12 +209,12 @@ function CorvaneEngine.GameObject:GO_TweenVexaAnimSprite() end
 ---@param speed? number
 function CorvaneEngine.GameObject:GO_PlayAnimation(state, speed) end
 
----Plays a state of its animator, or a descendant's.
+---Plays a state of its animator, or a descendant's. A path given that is not a non-empty text is logged and left out.
 ---@param state string
 ---@param path? string
 function CorvaneEngine.GameObject:Animator_Play(state, path) end
 
----Disables its animator, or a descendant's.
+---Disables its animator, or a descendant's. A path given that is not a non-empty text is logged and left out.
 ---@param path? string
 function CorvaneEngine.GameObject:Animator_Stop(path) end
 

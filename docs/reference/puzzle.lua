@@ -31,7 +31,8 @@ function WordGlobal.IsValidPackage(package) end
 ---@return boolean
 function WordGlobal.IsValidAnswerPackage(package) end
 
----The board that is on the screen. Without one these do nothing.
+---The board that is on the screen. Without one these do nothing; once any board has been destroyed there is none until
+---the next is made.
 ---@class WordPuzzle
 WordPuzzle = {}
 
@@ -54,7 +55,8 @@ function WordPuzzle.GetIsTutoLevel(package, level) end
 ---@param level integer
 function WordPuzzle.StartTuto(level) end
 
----Lights the first unsolved word that lies whole on the board, and shows its meaning; 0 when no word lit up.
+---Lights the first unsolved word that lies whole on the board, and shows its meaning. 1 whenever the level has its
+---answer cells, also when no word lit up; 0 without them or without a board.
 ---@return 0|1
 function WordPuzzle.ClickUseHint() end
 
@@ -87,7 +89,8 @@ function WordCreator.LoadLevelDraw(level) end
 ---@param level integer
 function WordCreator.LoadRandomDraw(level) end
 
----Cuts the painted board into pieces and saves the level; a letter without a colour stops it with PELDRAM_CREATELEVEL_FAILED.
+---Cuts the painted board into pieces, sends PELDRAM_CREATELEVEL_OKAY and then saves the level. A letter without a
+---colour is in no piece, and the board will not deal a level whose pieces do not spell every word.
 ---@param level integer
 function WordCreator.ClickCutup(level) end
 

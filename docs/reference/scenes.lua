@@ -50,7 +50,8 @@ function Morvid.SceneLoad_Preload(asset) end
 ---Drops the preloaded assets that `LoadAsset` has not taken.
 function Morvid.SceneLoad_PreloadClear() end
 
----Fades a black overlay over 0.2 seconds, after `delay` seconds.
+---Fades a black overlay over 0.2 seconds, after `delay` seconds. It shows `fromAlpha` at once; a fade that is still
+---running goes on, and calls its own `onFinish` when it ends.
 ---@param fromAlpha number
 ---@param toAlpha number
 ---@param delay number

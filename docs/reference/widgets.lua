@@ -92,7 +92,8 @@ function TextureGraphic:SetDrawFlip(flip) end
 ---@class Picture: Placeable
 local Picture = {}
 
----Sets its depth, or that of a descendant's widget.
+---Sets its depth, or that of a descendant's widget. A number is read as a path; any other path given that is not a
+---non-empty text logs "bad arg 3, need child name." and the widget itself is meant.
 ---@param depth integer
 ---@param path? string
 function Picture:SetDrawDepth(depth, path) end

@@ -168,6 +168,15 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     EXPECT_EQ(watch(), "50 while a video plays, 75, Watch a video");
 }
 
+TEST_F(GameTest, AHintThatLightsNothingIsFree) {
+    player.WriteSave({"ROOKIE", 2}, 1, "en_us", 75);
+    player.Start();
+    Go("Home/Play", "Play");
+    RunLua("WordPuzzle.ClearCrossBoard()");
+    player.Tap("Play/Hint");
+    EXPECT_EQ(TextOf("Play/Gold"), "75");
+}
+
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     player.WriteSave({"NOVICE", 3});
     player.Start();
@@ -556,6 +565,21 @@ TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Gold"), "Level 1, 200");
     Go("Home/Play", "Play");
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
+}
+
+TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
+    const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
+    CreateDirectories(data / "res");
+    std::filesystem::current_path(data / "res");
+    player.Start();
+    Go("Home/Create", "Creator");
+    player.Tap("Creator/Shuffle");
+    Go("Creator/Try", "Creator");
+    EXPECT_EQ(TextOf("Creator/Help"),
+              "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
+    // The game cannot deal it either, and leaves the player with the list of levels.
+    player.Start();
+    Go("Home/Play", "Levels");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/InputScript.h"
+#include "app/LogFile.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "platform/package/container/Container.h"
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 namespace peldram {
 namespace {
@@ -31,10 +33,35 @@ protected:
     TempDir data;
 };
 
+// Every file below the folder with its content, so that a run that wrote, removed or changed anything shows.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_directory() ? "(folder)" : ReadFile(entry.path());
+    return files;
+}
+
+// Browse mode makes the application object and starts nothing: no load routine, no update runner, no Lua.
 TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
+    data.Write("update/kept.vbz3", "a package from an earlier run");
+    auto before = FilesBelow(data.Path());
+    // What every start makes, whatever the mode: the working folder, the lock and the log.
+    before[data / "res"] = "(folder)";
+    before[data / "lock"] = "";
+    const auto withoutTheLog = [&] {
+        auto now = FilesBelow(data.Path());
+        EXPECT_EQ(now.erase(data / LogFile::kName), 1u);
+        return now;
+    };
     Process quiet = Run({"--mode", "browse", "--frames", "10"});
     EXPECT_EQ(quiet.Wait(), 0);
     EXPECT_EQ(quiet.Output(), "");
+
+    Process told = Run({"--mode", "browse", "--frames", "10", "--log"});
+    EXPECT_EQ(told.Wait(), 0);
+    EXPECT_THAT(told.Output(), AllOf(HasSubstr("GameApp Awake"), Not(HasSubstr("GameAppLoad")),
+                                     Not(HasSubstr("[GameAppVers]")), Not(HasSubstr("LuaState start"))));
+    EXPECT_EQ(withoutTheLog(), before);
 
     data.Write("preferences.json", "damaged");
     Process failing = Run({"--mode", "browse", "--frames", "10"});

@@ -314,6 +314,9 @@ TEST(ReadQueueThreads, EveryJobRunsOnceAcrossStopsAndStarts) {
     EXPECT_EQ(queue.TakeOldest(), nullptr);
 }
 
+// Whether the disabled second thread passes a job by must not depend on how soon it runs. So it is made to decide while
+// the test knows where it is: it finishes a job and, under the same lock, looks for the next one, before the test can
+// see the finished job. The first thread is held all along.
 TEST(ReadQueueThreads, TheSecondThreadServesOnlyWhileEnabled) {
     struct BlockingJob final : ReadQueue::Job {
         void OnWork() override {
@@ -323,24 +326,33 @@ TEST(ReadQueueThreads, TheSecondThreadServesOnlyWhileEnabled) {
 
         std::binary_semaphore started{0};
         std::binary_semaphore mayEnd{0};
-    } blocker;
+    } blocker, secondBlocker;
+    const auto awaitFinished = [](ReadQueue& queue) {
+        ReadQueue::Job* job = nullptr;
+        while (!(job = queue.TakeFinished()))
+            std::this_thread::yield();
+        return job;
+    };
     CountingJob first;
     CountingJob second;
     ReadQueue queue;
     queue.StartThread();
     queue.Post(blocker);
     blocker.started.acquire();
+    queue.EnableWork2(true);
+    queue.Post(secondBlocker);
+    secondBlocker.started.acquire();
+    queue.EnableWork2(false);
 
     queue.Post(first);
-    for (int i = 0; i < 100; ++i)
-        std::this_thread::yield();
+    secondBlocker.mayEnd.release();
+    EXPECT_EQ(awaitFinished(queue), &secondBlocker);
     EXPECT_TRUE(queue.WorkOne());
     EXPECT_EQ(queue.TakeFinished(), &first);
 
     queue.Post(second);
     queue.EnableWork2(true);
-    while (!queue.TakeFinished())
-        std::this_thread::yield();
+    EXPECT_EQ(awaitFinished(queue), &second);
     EXPECT_EQ(second.runs, 1);
     blocker.mayEnd.release();
     EXPECT_EQ(queue.TakeOldest(), &blocker);

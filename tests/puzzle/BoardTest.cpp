@@ -372,11 +372,13 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     player.Play(*NextMove(Board()));
     EXPECT_EQ(Glowing(), "");
 
-    // Two of the three letters are dealt, so no word is whole: the hint shows nothing and says so.
+    // Two of the three letters are dealt, so no word is whole: the hint shows nothing, and still answers 1, as it does
+    // with no piece on the board.
     Load(MakeLevel("0,0,H,cat", "123", 2));
-    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
+    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
     RunSeconds(3);
     EXPECT_EQ(Glowing(), "");
+    EXPECT_EQ(Run("WordPuzzle.ClearCrossBoard() return WordPuzzle.ClickUseHint()"), "1");
 
     level.answerdic.clear();
     Load(level);
@@ -650,17 +652,12 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
                   {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
                   {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
                   {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
-    // A letter in no piece could never be played.
-    ChooseColor(1);
-    Type(0, 0, "a");
-    Run("WordCreator.ClickCutup(1)");
-    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_FAILED'");
-    EXPECT_EQ(SavedFile(), file);
-
     PaintAll(1);
     for (int n = 1; n <= 4; ++n) {
         const FailNthWrite failure(n);
         EXPECT_NE(ErrorOf("WordCreator.ClickCutup(1)"), "");
+        // The cut is announced before the level is saved.
+        EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'") << n;
     }
     WordGlobal::Current().mPackageName = "../Mine";
     ExpectErrors({{"WordCreator.SaveLevel(1)", "...its name holds a path"}});
@@ -671,6 +668,32 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Package().levels.push_back({.keepcount = 11, .answerinfo = "0,0,H,at"});
     ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the keep count is 11..."}});
     EXPECT_EQ(Colors().size(), 6u);
+}
+
+TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    const std::string before = SavedFile();
+    {
+        const LuaRgsHelper::RgsModule scope("Test");
+        LuaRgsHelper::FunctionX("Saved", [this] { return SavedFile(); });
+    }
+    Run("react = function() seen = Test.Saved() end WordCreator.ClickCutup(1) react = nil");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'") << "nothing painted: a level without pieces";
+    EXPECT_EQ(GetGlobal<std::string>("seen"), before);
+    EXPECT_NE(SavedFile(), before);
+    EXPECT_EQ(Package().levels[0].blockcount, 0);
+
+    ChooseColor(3);
+    Type(0, 0, "a"), Type(0, 1, "a");
+    Run("WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "'CREATELEVEL_OKAY'");
+    EXPECT_EQ(Package().levels[0].level, (WordData::CellLists{{0, 1}}));
+
+    // The board will not deal a level that could never be finished.
+    screen->transform().Parent()->gameObject().DestroyImmediate();
+    OpenBareScreen(*this, "addons/lanterns/PlayBoard");
+    ExpectErrors({{"WordPuzzle.LoadLevel(1)",
+                   "...the pieces do not spell \"cat\" at [2,0]; paint every letter and cut the level again"}});
 }
 
 TEST_F(CreatorTest, TheFirstSaveMakesTheFolder) {
@@ -703,6 +726,24 @@ TEST_F(MenuTest, TheLineChangesItsLayoutEveryEightIndices) {
     Run("slots = line:GetRadioArray() last = slots[7]");
     EXPECT_EQ(GetGlobal<Handle<GameObject>>("last"), Handle(At("RADIO-8")));
     ExpectValues({{"slots.Length, slots[2]", "8, nil"}, {"line.GetRadioArray(5), line.SetLinePosition(5, 1)", "nil"}});
+}
+
+TEST_F(MenuTest, DestroyingTheOlderOfTwoLeavesTheScriptsWithNone) {
+    const std::pair<Handle<GameObject>, Handle<GameObject>> pairs[] = {
+        {OpenBareScreen(*this, "addons/lanterns/PlayBoard"), OpenBareScreen(*this, "addons/lanterns/PlayBoard")},
+        {OpenBareScreen(*this, "addons/lanterns/CreatorBoard"), OpenBareScreen(*this, "addons/lanterns/CreatorBoard")},
+        {InstantiateJson(R"({"components": {"BlockFlowHandler": {}}})", screen),
+         InstantiateJson(R"({"components": {"BlockFlowHandler": {}}})", screen)}};
+    RunFrames();
+    const char* const lua =
+        "return math.floor(100 * WordPuzzle.ClearAnimation() + 0.5), (pcall(BlockFlowing.GetTopPosition))";
+    EXPECT_EQ(Run(lua), "18, true");
+    EXPECT_TRUE(WordCreatorScene::main);
+    for (const auto& [older, newer] : pairs)
+        older->DestroyImmediate();
+    RunFrames();
+    EXPECT_EQ(Run(lua), "12, false");
+    EXPECT_FALSE(WordCreatorScene::main);
 }
 
 TEST_F(MenuTest, BlocksFlowFromAcrossTheMeasuredArea) {

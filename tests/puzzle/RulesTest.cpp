@@ -172,14 +172,17 @@ TEST(Drop, SolvesExactlyTheWordsThatAreJoined) {
     }
 }
 
-TEST(Centering, MovesThePiecesTogetherAndSurvivesAnEmptyBoard) {
+TEST(Centering, MovesThePiecesOnlyRightOrDownAndSurvivesAnEmptyBoard) {
     JigsawBoard board(MakeLevel("0,0,H,cat", "112"), CrossFitMode::Easy, kGrids);
-    for (const BlockPoint corner : {BlockPoint(0, 0), BlockPoint(19, 13)}) {
+    // The middle for these two is a corner at (10, 7); pieces beyond it on an axis stay on that axis.
+    const std::pair<BlockPoint, BlockPoint> cases[] = {
+        {{0, 0}, {10, 7}}, {{19, 13}, {19, 13}}, {{2, 11}, {10, 11}}, {{15, 1}, {15, 7}}};
+    for (const auto& [corner, centered] : cases) {
         Move(board, 0, corner);
         Move(board, 1, corner + BlockPoint(4, 2));
         board.CenterPieces();
-        EXPECT_EQ(board.Pieces()[0].GetVec2(), BlockPoint(10, 7));
-        EXPECT_EQ(board.Pieces()[1].GetVec2(), BlockPoint(14, 9));
+        EXPECT_EQ(board.Pieces()[0].GetVec2(), centered) << corner.x << "," << corner.y;
+        EXPECT_EQ(board.Pieces()[1].GetVec2(), centered + BlockPoint(4, 2));
     }
 
     ASSERT_TRUE(Solve(board));
@@ -303,7 +306,7 @@ TEST(PaintedBoard, CutsOnePiecePerColourFromItsOwnCorner) {
     EXPECT_EQ(level.answerdic, (WordData::CellLists{{0, 1, 2}, {2, 5, 8}}));
 }
 
-TEST(PaintedBoard, MakesNoLevelWithoutCellsWithTooManyOrWithALetterInNoPiece) {
+TEST(PaintedBoard, MakesNoLevelWithoutCellsOrWithTooManyAndLeavesLettersOfNoColourOut) {
     // Paints the first word's first letter with one colour and the rest with another.
     const auto cut = [](const char* answerinfo, int first, int rest) {
         const std::vector<CrossKeyword> words = ParseAnswerLayout(answerinfo);
@@ -318,9 +321,14 @@ TEST(PaintedBoard, MakesNoLevelWithoutCellsWithTooManyOrWithALetterInNoPiece) {
     EXPECT_FALSE(cut("", 1, 1));
     EXPECT_FALSE(cut("0,0,H,at|15,15,H,at", 1, 2));
     EXPECT_EQ(cut("0,0,H,at|15,14,H,at", 1, 2).value().blockcount, 2);
-    for (const int unpainted : {0, 21})
-        EXPECT_FALSE(cut("0,0,H,at|15,14,H,at", unpainted, 2)) << unpainted;
-    EXPECT_FALSE(cut("0,0,H,at", 0, 0)) << "nothing painted";
+    for (const int unpainted : {0, 21}) {
+        const auto level = cut("0,0,H,at|15,14,H,at", unpainted, 2);
+        EXPECT_EQ(level.value().level, (WordData::CellLists{{1, 254, 255}})) << unpainted;
+    }
+    const auto nothingPainted = cut("0,0,H,at", 0, 0);
+    EXPECT_EQ(nothingPainted.value().blockcount, 0);
+    EXPECT_THAT(nothingPainted->level, IsEmpty());
+    EXPECT_THAT(nothingPainted->answerdic, ElementsAre(ElementsAre(0, 1)));
 }
 
 } // namespace

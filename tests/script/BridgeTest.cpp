@@ -93,6 +93,12 @@ TEST_F(Bridge, ModulesExtendTablesAndRefuseOtherValues) {
 }
 
 TEST_F(Bridge, ClassesOfferFunctionsAndProperties) {
+    // A hash code with a letter in it, so that the case of its digits shows.
+    Handle<Door> lettered;
+    do
+        lettered = house->AddComponent<Door>();
+    while (lettered->Id().generation % 16 < 10);
+    SetGlobal("lettered", lettered);
     Run("door.width = 2");
     ExpectValues({
         {"door.width", "2"},
@@ -101,7 +107,7 @@ TEST_F(Bridge, ClassesOfferFunctionsAndProperties) {
         {"Door.Scale(house, 3, 'x')", "2, 6"},
         {"door:Lock(12)", "'12'"},
         {"Door.GetClassType() == door:GetClassType()", "true"},
-        {"tostring(door):match('^House %(Test.Door%): %x%x%x%x%x%x%x%x$') ~= nil", "true"},
+        {"tostring(lettered):match('^House %(Test.Door%): ' .. ('[%dA-F]'):rep(8) .. '$') ~= nil", "true"},
         {"tostring(Door)", "'(bad type)'"},
     });
     ExpectErrors({

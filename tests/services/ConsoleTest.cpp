@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <thread>
 
 namespace peldram {
@@ -210,19 +212,42 @@ TEST_F(ConsoleThreads, AStalledConsoleLosesWholeFramesAndHoldsNothingUp) {
     EXPECT_THAT(SentTexts(), ElementsAre("again"));
 }
 
+// Each thread numbers its lines and sends each number through the framework log and then straight to the console. Lines
+// go to nobody between clients; once a client takes a channel, every line of it arrives whole, once and in order.
 TEST_F(ConsoleThreads, AnyThreadMayLogWhileClientsComeAndGo) {
-    const auto keepLogging = [](std::stop_token stop) {
+    const auto keepLogging = [](std::stop_token stop, char thread) {
         for (int i = 0; !stop.stop_requested(); ++i) {
-            FWDebugUtil::Log("line {0}", i);
-            TcpClient::fprintf(LOG_TYPE::Note, "line {0}", i);
+            FWDebugUtil::Log("{0} framework {1}", thread, i);
+            TcpClient::fprintf(LOG_TYPE::Note, "{0} direct {1}", thread, i);
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     };
-    const std::jthread one(keepLogging), other(keepLogging);
+    const std::jthread one(keepLogging, 'a'), other(keepLogging, 'b');
+    const std::regex numbered("([ab]) (framework|direct) ([0-9]+)");
     for (int round = 0; round < 20; ++round) {
         Connect();
-        for (int i = 0; i < 20; ++i)
-            ASSERT_TRUE(TextRecord::Parse(console.Read().value().text)->Find("event"));
+        // By thread and channel the number of the last line; by thread the place of its last line in its own order.
+        std::map<std::string, int> lastOfChannel;
+        std::map<std::string, int> lastPlace;
+        for (int lines = 0; lines < 100;) {
+            const std::optional<TcpMessage> message = console.Read();
+            ASSERT_TRUE(message);
+            const std::optional<TextRecord> record = TextRecord::Parse(message->text);
+            ASSERT_TRUE(record && record->Find("event")) << message->text;
+            std::smatch parts;
+            const std::string text = record->Find("text").value_or("");
+            if (!std::regex_match(text, parts, numbered))
+                continue;
+            const int number = std::stoi(parts[3]);
+            const auto [channel, isNew] = lastOfChannel.try_emplace(parts[1].str() + parts[2].str(), number);
+            ASSERT_TRUE(isNew || number == channel->second + 1) << text << " after " << channel->second;
+            channel->second = number;
+            const int place = 2 * number + (parts[2] == "direct");
+            const auto [order, isFirst] = lastPlace.try_emplace(parts[1], place);
+            ASSERT_TRUE(isFirst || place > order->second) << text;
+            order->second = place;
+            ++lines;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/toolkit/drawing/UIPanel.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "platform/toolkit/text/UILabel.h"
+#include "puzzle/board/Anagram.h"
 #include "support/Scripts.h"
 #include "ui/frames/LuaCSFrame.h"
 #include "ui/frames/R2UI2DParent.h"
@@ -96,6 +97,9 @@ void Player::Tap(const GameObject& object) {
 
 void Player::ClearLevel() {
     Await("Play");
+    // The screen deals its board a little after it opens.
+    if (!mHost.RunUntil([] { return Anagram::main && Anagram::main->Board(); }))
+        throw std::runtime_error("the level is not dealt");
     if (!board.ClearLevel())
         throw std::runtime_error("the level cannot be cleared");
     Await("Cleared");

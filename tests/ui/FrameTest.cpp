@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "core/settings/GameGlobal.h"
 #include "platform/activity/Activity.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -9,9 +10,11 @@
 #include "platform/toolkit/drawing/UIDrawCall.h"
 #include "platform/toolkit/drawing/UIPanel.h"
 #include "platform/toolkit/drawing/UIWidget.h"
+#include "platform/toolkit/images/RawImage.h"
 #include "support/Picture.h"
 #include "support/ScreenTest.h"
 #include "ui/R2UITools.h"
+#include "ui/effects/CameraFade.h"
 #include "ui/effects/TweenExtension.h"
 #include "ui/frames/LuaCSFrame.h"
 #include "ui/frames/R2UI2DParent.h"
@@ -87,6 +90,14 @@ TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
                   {"a.Component.Hide(5)", "invalid arguments to method: Frame:Hide"}});
 }
 
+TEST_F(FrameTest, OnlyATextNamesAFrame) {
+    Run("five, nameless = Pebla.CreateFrame('5', red), Pebla.CreateFrame(5, blue)");
+    ExpectValues({{"nameless ~= five, Pebla.CreateFrame(true, red) == nameless, Pebla[5]", "true, true, nil"}});
+    Run("Pebla.DestroyFrame(5)");
+    RunFrames();
+    EXPECT_EQ(Eval("Pebla['5'] == five, five.Component:GetName()"), "true, '5'");
+}
+
 TEST_F(FrameTest, AHiddenFrameStaysHiddenWhenTheWindowGrows) {
     Run("Pebla.CreateFrame('a', red)");
     Screen::Resize(720, 1600);
@@ -140,13 +151,54 @@ TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {
     EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("shown"));
 }
 
+// Every 30th fixed step collects one long-hidden frame, and the steps count only while the game has started: those of a
+// pause, such as an update's restart, do not bring the next collection nearer.
+TEST_F(FrameTest, OnlyTheFixedStepsAfterStartUpCountTowardsACollection) {
+    GameGlobal::Current().IsAppStarted = false;
+    for (const char* name : {"a", "b", "c"}) {
+        Run(Format("Pebla.CreateFrame('{0}', red)", name));
+        Time::Skip(1);
+        RunFrames();
+    }
+    Time::Skip(20);
+    RunFrames(120);
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("a"));
+
+    Run("steps = 0 Morvid._Internal_CreateTimer(function() steps = steps + 1 return 0 end, 'steps', 2)");
+    const auto stepsUntilCollected = [&](const char* frame) {
+        Run("steps = 0");
+        while (R2UI2DParent::GetLuaCSFrame(frame) && GetGlobal<int>("steps") <= 60)
+            RunFrames();
+        return GetGlobal<int>("steps");
+    };
+    // Where the count stood before the pause is not known, but it starts again after this collection.
+    GameGlobal::Current().IsAppStarted = true;
+    EXPECT_LE(stepsUntilCollected("a"), 30);
+
+    GameGlobal::Current().IsAppStarted = false;
+    RunFrames(120);
+    EXPECT_TRUE(R2UI2DParent::GetLuaCSFrame("b"));
+    GameGlobal::Current().IsAppStarted = true;
+    EXPECT_EQ(stepsUntilCollected("b"), 30);
+    EXPECT_EQ(stepsUntilCollected("c"), 30);
+}
+
 TEST_F(FrameTest, TheQuitEventComesInEveryFrameThatAQuitKeyIsHeld) {
     Run("Pebla.CreateFrame('a', red).Component:RegisterEvent('PELDRAM_GAMEQUIT')");
-    Input::Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
-    RunFrames(3);
-    Input::Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
-    RunFrames(3);
-    EXPECT_EQ(Eval("#heard, heard[1]"), "3, 'a:PELDRAM_GAMEQUIT'");
+    const auto hold = [&](std::initializer_list<Key> keys, int frames) {
+        Run("heard = {}");
+        for (const Key key : keys)
+            Input::Post({.kind = InputEvent::Kind::KeyDown, .key = key});
+        RunFrames(frames);
+        for (const Key key : keys)
+            Input::Post({.kind = InputEvent::Kind::KeyUp, .key = key});
+        RunFrames(3);
+        return Eval("#heard, heard[#heard]");
+    };
+    for (const Key key : {Key::Escape, Key::Home, Key::Menu})
+        EXPECT_EQ(hold({key}, 3), "3, 'a:PELDRAM_GAMEQUIT'") << static_cast<int>(key);
+    EXPECT_EQ(hold({Key::Home, Key::Menu, Key::Escape}, 2), "2, 'a:PELDRAM_GAMEQUIT'");
+    EXPECT_EQ(hold({Key::Return, Key::Backspace}, 2), "0, nil");
 }
 
 TEST_F(FrameTest, TheDeviceServicesEventsReachTheFrames) {
@@ -210,6 +262,21 @@ TEST_F(FrameTest, ANewFadeStartsWhereTheLastWouldHaveEnded) {
     TweenExtension::DOFade(panel, 0.75f, 1).SetEase(Ease::Linear);
     RunSeconds(0.5f);
     EXPECT_NEAR(panel.Alpha(), 0.5f, 0.001f);
+}
+
+TEST_F(FrameTest, ANewScreenFadeLeavesTheRunningOneToEndInItsOwnTime) {
+    Run("function note(name) return function() heard[#heard + 1] = name end end");
+    Run("Morvid.CameraFade_StartAlphaFade(0, 1, 0, note('first'))");
+    RunSeconds(0.1f);
+    Run("Morvid.CameraFade_StartAlphaFade(0.5, 0, 0, note('second'))");
+    const RawImage& overlay = *CameraFade::instance()->gameObject().GetComponent<RawImage>();
+    EXPECT_EQ(overlay.color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(Eval("heard"), "{}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first'}");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("heard"), "{'first', 'second'}");
+    EXPECT_EQ(overlay.color.a, 0);
 }
 
 TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {

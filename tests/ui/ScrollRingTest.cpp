@@ -136,15 +136,19 @@ TEST_F(ScrollRingTest, JumpsToAnItemAndShowsNoneThatDoesNotExist) {
         int items;
         int to;
         std::vector<int> inView;
+        // The one of the nine that shows it: the window of items ends with the last one near the end.
+        int slot;
     };
-    for (const Jump& jump : {Jump{100'000, 54'321, {54'321, 54'322, 54'323}},
-                             {50, 1, {1, 2, 3}},
-                             {50, 46, {46, 47, 48}},
-                             {50, 49, {47, 48, 49}},
-                             {3, 2, {0, 1, 2}}}) {
+    for (const Jump& jump : {Jump{100'000, 54'321, {54'321, 54'322, 54'323}, 4},
+                             {50, 1, {1, 2, 3}, 1},
+                             {50, 46, {46, 47, 48}, 4},
+                             {50, 49, {47, 48, 49}, 8},
+                             {3, 2, {0, 1, 2}, 8},
+                             {3, 0, {0, 1, 2}, 6}}) {
         BuildRing(kVertical, 9, jump.items);
         Run(Format("ring:RestrainScroll({0})", jump.to));
         EXPECT_EQ(InView(), jump.inView);
+        EXPECT_EQ(Ring().GetTab()[jump.slot]->gid(), jump.to) << jump.to;
         for (const Handle<ScrollSurface>& slot : Ring().GetTab())
             EXPECT_EQ(slot->IsActiveAndEnabled(), slot->gid() >= 0 && slot->gid() < jump.items) << jump.to;
     }

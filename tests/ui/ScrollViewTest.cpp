@@ -40,6 +40,16 @@ protected:
             TouchMove(finger += Vector2(5, distance));
     }
 
+    // The list's height now and after each of so many frames.
+    std::vector<float> Trace(int frames) {
+        std::vector<float> heights{Y()};
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            heights.push_back(Y());
+        }
+        return heights;
+    }
+
     Vector2 finger{};
 };
 
@@ -61,10 +71,12 @@ TEST_F(ScrollViewTest, FollowsADragAndThenCoasts) {
     Pull({20, 20, 20});
     EXPECT_NEAR(Y(), 60, 1);
     EXPECT_EQ(List().transform().LocalPosition().x, 0);
+    // Each move of 20 units (1/32 of the world) adds 0.02 x 0.67 of it per momentum point, and a held finger damps.
+    EXPECT_NEAR(View().currentMomentum().y, 0.032588f, 1e-6f);
 
+    // Damped at strength 9, it coasts until the momentum is 0.01 or less.
     TouchUp(finger);
-    RunSeconds(2);
-    EXPECT_GT(Y(), 120);
+    EXPECT_THAT(Trace(8), ElementsAre(79, 96, 111, 123, 134, 143, 151, 157, 157));
     EXPECT_EQ(View().currentMomentum(), Vector3(0));
     EXPECT_EQ(heard, "start finish");
 }
@@ -83,6 +95,23 @@ TEST_F(ScrollViewTest, PastTheEdgeItGivesWayByHalfAndSpringsBackOrIsHeld) {
     EXPECT_NEAR(Y(), 0, 1);
 }
 
+TEST_F(ScrollViewTest, EveryFingerOnTheCollidersIsPassedOn) {
+    BuildList();
+    std::string heard;
+    List().onDragWhenStarted = [&] { heard += "start "; };
+    List().onDragWhenFinished = [&] { heard += "finish "; };
+    Pull({-20, -40});
+    // A second finger's press starts the view's drag afresh, and the first finger's move goes on with it. Each
+    // release then ends the drag and lets the content spring back.
+    TouchDown(Point(50, 0), 1);
+    TouchMove(finger += Vector2(0, -5));
+    TouchUp(Point(50, 0), 1);
+    TouchUp(finger);
+    RunSeconds(2);
+    EXPECT_NEAR(Y(), 0, 1);
+    EXPECT_EQ(heard, "start start finish finish ");
+}
+
 TEST_F(ScrollViewTest, StaysPutWhenItShould) {
     const std::pair<const char*, bool> cases[] = {
         {"", false}, {R"("enabled": false)", true}, {R"("disableDragIfFits": true, "scale": [1, 0, 0])", true}};
@@ -98,9 +127,11 @@ TEST_F(ScrollViewTest, StaysPutWhenItShould) {
 
 TEST_F(ScrollViewTest, TheWheelScrollsAndAHandlerMayDestroyTheView) {
     BuildList(R"("scale": [0, 1, 0], "scrollWheelFactor": 2)");
+    // Two notches give 0.4 of turn, which springs back at strength 20 and feeds 0.05 of itself to the momentum.
     Wheel(Point(0, 0), -2);
-    RunSeconds(2);
-    EXPECT_GT(Y(), 50);
+    EXPECT_THAT(Trace(16),
+                ElementsAre(12, 31, 53, 76, 100, 122, 142, 161, 178, 192, 206, 217, 227, 236, 244, 251, 251));
+    EXPECT_EQ(View().currentMomentum(), Vector3(0));
 
     List().onDragWithinBounds = [this] { stage->DestroyImmediate(); };
     List().transform().SetLocalPosition({0, -50, 0});

@@ -3,7 +3,9 @@
 #include "platform/toolkit/drawing/UIPanel.h"
 #include "platform/toolkit/drawing/UIWidget.h"
 #include "platform/toolkit/input/Collider.h"
+#include "puzzle/rules/BlocksFooter.h"
 #include "support/UITest.h"
+#include "ui/frames/R2UI2DParent.h"
 #include "ui/layout/R7UIGrid.h"
 #include "ui/layout/StretchedSticker.h"
 
@@ -13,8 +15,8 @@ namespace {
 class StickerTest : public UITest {
 protected:
     // Beside a container "C", and markers 40 units inside the top right and the bottom left corner.
-    void Fit(std::string_view children) {
-        Build(R"({"name": "C", "components": {"StretchedSticker": {}}},
+    void Fit(std::string_view children, std::string_view stickerFields = "") {
+        Build(R"({"name": "C", "components": {"StretchedSticker": {)" + std::string(stickerFields) + R"(}}},
             {"name": "top", "components": {"DelegateSticker":
                 {"widgetContainer": "../C", "side": "TopRight", "borderPadding": [-40, -40]}}},
             {"name": "bottom", "components": {"DelegateSticker":
@@ -46,6 +48,29 @@ TEST_F(StickerTest, MeasuresInUnitsAndOnlyLastingCallbacksHearOfAResize) {
     Screen::Resize(720, 1280);
     RunFrames();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StickerTest, OnlyAStickerThatRunsOnceMeasuresAgainAndWhatItListsFollows) {
+    struct Case {
+        const char* fields;
+        Vector2 size;
+        Vector2 top;
+    };
+    const Case cases[] = {
+        {R"("runOnlyOnce": false)", {720, 1560}, {320, 740}},
+        {"", {2275, 1280}, {320, 740}},
+        {R"("onStretched": ["../top"], "onAfterStretched": ["../bottom"])", {2275, 1280}, {1098, 600}}};
+    for (const Case& c : cases) {
+        Screen::Resize(1080, 2340);
+        RunFrames();
+        Fit(R"({"name": "listener"})", c.fields);
+        Screen::Resize(1920, 1080);
+        RunFrames();
+        const StretchedSticker& sticker = Get<StretchedSticker>("C");
+        EXPECT_EQ(Vector2(sticker.rawWidth(), sticker.rawHeight()), c.size) << c.fields;
+        EXPECT_EQ(PlaceOf("top"), c.top) << c.fields;
+        stage->DestroyImmediate();
+    }
 }
 
 TEST_F(StickerTest, SettingACallbackDropsTheOthersOfItsKind) {
@@ -131,6 +156,28 @@ TEST_F(StickerTest, LandscapeBarsCoverWhatIsBeyondTheReferenceShape) {
     EXPECT_EQ(build(2400), std::tuple(true, 244, 101));
     EXPECT_EQ(build(1922), std::tuple(false, 6, 104));
     EXPECT_EQ(build(1920), std::tuple(false, 100, 101));
+}
+
+// When the scene's canvas is made, the shape of a portrait screen picks the first placement grid of the board.
+TEST_F(StickerTest, TheScreensShapePicksTheBoardsFirstGrid) {
+    for (const auto& [width, height, rows] :
+         {std::tuple{1080, 2400, 18}, {1536, 2048, 16}, {1000, 1500, 18}, {1000, 1499, 16}}) {
+        Screen::Resize(width, height);
+        Build(R"({"name": "G", "components": {"UIRoot": {}, "GlueScreen": {}}})");
+        const SquareCoordinate& grid = BlocksFooter::Current().vaildInitFooters.front();
+        EXPECT_EQ(std::pair(grid.width, grid.height), std::pair(24, rows)) << width << " x " << height;
+        stage->DestroyImmediate();
+    }
+}
+
+// The diagonal in pixels over the diagonal in inches is the density itself. Worked out in floats it often falls just
+// short, and the floor would then be one too low.
+TEST_F(StickerTest, ThePixelDensityIsTheScreensOwn) {
+    Screen::Resize(720, 1280);
+    for (const auto& [dpi, ppi] : {std::pair{420.f, 420}, {440.f, 440}, {96.5f, 96}, {0.f, 0}}) {
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(R2UI2DParent::GetPPI(), ppi) << dpi;
+    }
 }
 
 TEST_F(StickerTest, AGridLaysOutItsActiveChildren) {

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "platform/engine/Engine.h"
 #include "platform/toolkit/input/UIEventListener.h"
 #include "platform/toolkit/text/UILabel.h"
@@ -299,11 +300,19 @@ TEST_F(WidgetScriptTest, BadCallsAreScriptErrors) {
                   {"button.Enable(title)", "invalid arguments to method: Button:Enable"},
                   {"button:GetFontString(-1)", failure},
                   {"button.GetFontString(5)", "Cann't find text arguments: Component:GetFontString"},
+                  {"button.GetTexture(nil, {})", "Cann't find texture arguments: GameObject:GetTexture"},
+                  {"button.GetFontString(5, 0)", failure},
+                  {"button.GetTexture(nil, 'Caption')", failure},
                   {"picture.SetDrawAlpha(form.gameObject, 1)", "invalid arguments to method: Component:SetDrawAlpha"},
                   {"picture:SetDrawDepth(1, 'nobody')", failure},
+                  {"picture:SetDrawDepth(1, 7)", failure},
                   {"slider.OnValueChanged = 5", "...bad function..."}});
-    Run("picture:SetDrawDepth(1, nil)");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("bad arg 3, need child name.")));
+    // A child that is no non-empty text is noted, and the widget itself is meant. A number reads as a text.
+    for (const char* child : {"nil", "''", "{}", "true"}) {
+        Run(Format("picture:SetDrawDepth(1) picture:SetDrawDepth(9, {0})", child));
+        EXPECT_EQ(At("Picture").GetComponent<VexaLazyTexture>()->Depth(), 9) << child;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("bad arg 3, need child name."))) << child;
+    }
 }
 
 TEST_F(WidgetScriptTest, ADraggedItemGoesWhereItsFlagsSay) {

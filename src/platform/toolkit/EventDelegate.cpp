@@ -21,6 +21,12 @@ void EventDelegateList::Set(Handle<Object> target, std::function<void()> callbac
     Add(target, std::move(callback), oneShot);
 }
 
+void EventDelegateList::Put(Handle<Object> target, std::function<void()> callback, bool oneShot) {
+    mDelegates.RemoveIf(
+        [&](const std::shared_ptr<EventDelegate>& other) { return other->HasTarget() && other->mTarget == target; });
+    mDelegates.Add(std::make_shared<EventDelegate>(std::move(callback), target, oneShot));
+}
+
 void EventDelegateList::Remove(const EventDelegate& delegate) {
     mDelegates.RemoveIf([&](const std::shared_ptr<EventDelegate>& entry) { return entry.get() == &delegate; });
 }

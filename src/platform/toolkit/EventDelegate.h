@@ -33,6 +33,8 @@ public:
     void Add(Handle<Object> target, std::function<void()> callback, bool oneShot = false);
     // Makes it the only entry.
     void Set(Handle<Object> target, std::function<void()> callback, bool oneShot = false);
+    // Adds it at the end, and drops the entry that its target had.
+    void Put(Handle<Object> target, std::function<void()> callback, bool oneShot = false);
     void Remove(const EventDelegate& delegate);
     void Clear() { mDelegates.Clear(); }
 

@@ -59,6 +59,8 @@ void Anagram::OnDestroyed() {
     // A held piece hangs under the drag root, which may outlive the board.
     if (const auto held = std::exchange(mCurrentRoot, nullptr))
         held->gameObject().Destroy();
+    // Whichever board goes, the scripts are left without one until the next is made.
+    main = nullptr;
 }
 
 void Anagram::LoadLevel(int levelIndex, bool isTutorial) {

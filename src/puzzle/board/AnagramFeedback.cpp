@@ -164,16 +164,16 @@ bool Anagram::ShowHintAnswer() {
     DisableChinese();
     if (!mBoard || mBoard->Level().answerdic.empty())
         return false;
-    // True only when a word lights up: a caller that charges for a hint must not charge for one that shows nothing,
-    // as when every unsolved word still has a piece in the queue.
+    // True whenever the level has its answer cells, also when no word lies whole on the board and nothing lights up.
+    // A script that charges for hints can look at the letters' glow.
     const auto keywords = mBoard->Answers().Keywords();
     for (std::size_t i = 0; i < keywords.size(); ++i) {
         if (!keywords[i].isSolved && !CoAnimateHintLetter(i).empty()) {
             ShowMeaning(keywords[i], 0);
-            return true;
+            break;
         }
     }
-    return false;
+    return true;
 }
 
 // The cell must be on the board.

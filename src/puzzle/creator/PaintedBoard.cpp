@@ -2,7 +2,6 @@
 
 #include "core/UTF8.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace peldram {
@@ -32,12 +31,6 @@ int PaintedBoard::ColorAt(BlockPoint cell) const {
 
 std::optional<WordData::LEVEL> PaintedBoard::Cut(const RandomIndex& random) const {
     if (mGrid.width <= 0 || mGrid.height <= 0 || mGrid.width > WordData::kMaxCells / mGrid.height)
-        return std::nullopt;
-    // A letter in no piece is never dealt, and its words could never be finished.
-    const auto inNoPiece = [](const auto& entry) {
-        return entry.second.color < 1 || entry.second.color > WordData::kMaxPieces;
-    };
-    if (std::ranges::any_of(mLetterDic, inNoPiece))
         return std::nullopt;
     WordData::LEVEL level{.width = mGrid.width, .height = mGrid.height};
     ConvertCutterLevel(level);

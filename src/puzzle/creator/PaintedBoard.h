@@ -26,7 +26,9 @@ public:
     void Paint(BlockPoint cell, int color);
     int ColorAt(BlockPoint cell) const;
 
-    // The level's grid, pieces and answers. Nothing for a board without cells, or with more than a level can number.
+    // The level's grid, pieces and answers. A letter of no colour belongs to no piece, so a board with none painted
+    // gives a level without pieces; the board refuses to play such a level. Nothing for a board without cells, or with
+    // more than a level can number.
     std::optional<WordData::LEVEL> Cut(const RandomIndex& random) const;
 
 private:

@@ -47,11 +47,10 @@ std::string WordCreator::CutEmptyBoard(std::string_view levelinfo) {
     return FormatAnswerLayout(entries);
 }
 
-void WordCreator::GeneratorCutterLevel(const PaintedBoard& board, const std::function<void(WordData::LEVEL)>& keep) {
-    const auto level = board.Cut(Draw);
-    if (level)
-        keep(*level);
+std::optional<WordData::LEVEL> WordCreator::GeneratorCutterLevel(const PaintedBoard& board) {
+    std::optional<WordData::LEVEL> level = board.Cut(Draw);
     R2UI2DParent::CallOnEvent(level ? "PELDRAM_CREATELEVEL_OKAY" : kFailedEvent);
+    return level;
 }
 
 void WordCreator::Save(WordData::LEVEL level, int index, bool isUpdate) {

@@ -15,9 +15,9 @@ public:
     // Moves the layout up a row if its top row is unused, and left a column likewise.
     static std::string CutEmptyBoard(std::string_view levelinfo);
 
-    // Hands the level to `keep` and then sends "PELDRAM_CREATELEVEL_OKAY", so that a handler finds it kept. A board
-    // that makes no level sends "PELDRAM_CREATELEVEL_FAILED".
-    static void GeneratorCutterLevel(const PaintedBoard& board, const std::function<void(WordData::LEVEL)>& keep);
+    // Sends "PELDRAM_CREATELEVEL_OKAY" and returns the level, which the caller has yet to fill and keep; a handler of
+    // the event therefore does not find it saved. A board that makes no level sends "PELDRAM_CREATELEVEL_FAILED".
+    static std::optional<WordData::LEVEL> GeneratorCutterLevel(const PaintedBoard& board);
 
     // Replaces the level at `index`, or inserts one there (-1 appends), and writes the level file below the current
     // directory. When it throws, neither the file nor the package has changed.

@@ -217,14 +217,15 @@ void WordCreatorScene::SaveLevel(int index) {
 void WordCreatorScene::SaveUpdateCutterLevel(int index) {
     if (!mLevel)
         return;
-    WordCreator::GeneratorCutterLevel(GetBoard(), [&](WordData::LEVEL cut) {
-        Save(ConvertToLevel(std::move(cut)), index);
-        // The cut has moved a layout that did not start in the corner.
-        if (mAnswerinfo != mLevel->answerinfo) {
-            ShowLoadBoard(mLevel->answerinfo);
-            ShowLoadCrossBlock();
-        }
-    });
+    std::optional<WordData::LEVEL> cut = WordCreator::GeneratorCutterLevel(GetBoard());
+    if (!cut)
+        return;
+    Save(ConvertToLevel(std::move(*cut)), index);
+    // The cut has moved a layout that did not start in the corner.
+    if (mAnswerinfo != mLevel->answerinfo) {
+        ShowLoadBoard(mLevel->answerinfo);
+        ShowLoadCrossBlock();
+    }
 }
 
 WordData::LEVEL WordCreatorScene::GeneratorNewLevel(std::string answerinfo) const {

@@ -43,6 +43,8 @@ private:
     static constexpr int COLORCOL = 10;
 
     void OnCreated() override;
+    // Whichever one goes, the scripts are left without one until the next is made.
+    void OnDestroyed() override { main = nullptr; }
     void OnFrame() override;
 
     void MakeColorToggles();

@@ -19,6 +19,8 @@ public:
 
 private:
     void OnCreated() override;
+    // Whichever one goes, the scripts are left without one until the next is made.
+    void OnDestroyed() override { main = nullptr; }
     void DoSticker(const StretchedSticker& screen) override;
 
     Handle<GameObject> bottomPosition;

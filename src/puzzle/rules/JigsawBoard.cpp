@@ -104,8 +104,10 @@ std::vector<BlockPoint> JigsawBoard::HintCells(std::size_t keywordIndex) const {
 
 void JigsawBoard::CenterPieces() {
     PutBack();
-    if (const CellBox box = PlacedBox(); !box.IsEmpty())
-        ShiftPieces(CenteredCorner(box) - box.min);
+    if (const CellBox box = PlacedBox(); !box.IsEmpty()) {
+        const BlockPoint shift = CenteredCorner(box) - box.min;
+        ShiftPieces({std::max(shift.x, 0), std::max(shift.y, 0)});
+    }
 }
 
 const Piece* JigsawBoard::CenterLastPiece() {
@@ -166,7 +168,9 @@ void JigsawBoard::GeneratePixBlock() {
                 piece.SetInitValidPosition(mInitInfos, *rootPoint);
         }
     }
-    CenterPieces();
+    // A fresh layout starts in the corner, so this centres it.
+    if (const CellBox box = PlacedBox(); !box.IsEmpty())
+        ShiftPieces(CenteredCorner(box) - box.min);
 }
 
 int JigsawBoard::GenerateFitPixBlock() {

@@ -61,6 +61,8 @@ public:
     std::vector<BlockPoint> HintCells(std::size_t keywordIndex) const;
 
     // These three put a held piece back first.
+    // Moves the placed pieces toward the middle of the grid, but only ever right or down: pieces that lie beyond the
+    // middle stay where they are.
     void CenterPieces();
     // Brings the finished crossword, which is the last placed piece, to the middle, and frees every other cell.
     const Piece* CenterLastPiece();

@@ -21,6 +21,16 @@ int PutSelected(GameObject& object) {
     return target ? Put(target->GetComponent<T>()) : PutNil();
 }
 
+// The widget finders name themselves only when there is neither an object nor a child to look for; with a child but
+// no object the failure is the host's.
+template <class T>
+int FindWidget(std::string_view nothingToFind) {
+    const int child = lua_type(State(), 2);
+    if (!Get<GameObject>(1) && child != LUA_TNUMBER && child != LUA_TSTRING)
+        Raise(nothingToFind);
+    return PutSelected<T>(Require<GameObject>(1));
+}
+
 std::optional<float> GetColliderDepth(GameObject& object) {
     const Handle<BoxCollider> collider = object.GetComponent<BoxCollider>();
     return collider ? std::optional(collider->Center().z) : std::nullopt;
@@ -50,15 +60,15 @@ int LuaToSceneObject::GetVexaLazyTexture(lua_State*) {
 }
 
 int LuaToSceneObject::GetFontString(lua_State*) {
-    return PutSelected<UILabel>(Require<GameObject>(1, "Cann't find text arguments: Component:GetFontString"));
+    return FindWidget<UILabel>("Cann't find text arguments: Component:GetFontString");
 }
 
 int LuaToSceneObject::GetTexture(lua_State*) {
-    return PutSelected<UISprite>(Require<GameObject>(1, "Cann't find texture arguments: GameObject:GetTexture"));
+    return FindWidget<UISprite>("Cann't find texture arguments: GameObject:GetTexture");
 }
 
 int LuaToSceneObject::GetSlider(lua_State*) {
-    return PutSelected<UISlider>(Require<GameObject>(1, "Cann't find texture arguments: GameObject:GetSlider"));
+    return FindWidget<UISlider>("Cann't find texture arguments: GameObject:GetSlider");
 }
 
 void LuaToSceneObject::AddIndexProperty() {
@@ -91,6 +101,7 @@ GameObject& LuaToSceneObject::Self() {
 GameObject& LuaToSceneObject::NamedChildOrSelf(GameObject& go, int pos) {
     if (!IsArg(pos))
         return go;
+    // A number reads as its text, as for every text argument; nil, a flag or a table read as no name.
     const std::string path = Get<std::string>(pos);
     if (path.empty()) {
         FWDebugUtil::LogError("bad arg {0}, need child name.", pos);

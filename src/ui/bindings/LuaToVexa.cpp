@@ -36,7 +36,8 @@ int CreateFrame(lua_State*) {
     ArgCheck(2, "Usage: CreateFrame(\"name\", \"prefab\")");
     if (!IsType<GameObject>(2))
         return PutNil();
-    const std::string name = Get<std::string>(1);
+    // A number is no name: such a frame is nameless, as one made from anything else but a text.
+    const std::string name = Get<std::optional<LuaStringBuffer>>(1).value_or(LuaStringBuffer()).buffer;
     const Handle<LuaCSFrame> frame = R2UI2DParent::GetOrCreateFrame(name, GetGameObject(2));
     if (!frame)
         return PutNil();
@@ -44,9 +45,10 @@ int CreateFrame(lua_State*) {
     return Put(frame->Self());
 }
 
-void DestroyFrame(const std::optional<std::string>& name) {
+// Anything but a text names no frame, a number included.
+void DestroyFrame(const std::optional<LuaStringBuffer>& name) {
     if (name)
-        R2UI2DParent::DestroyCSFrame(*name);
+        R2UI2DParent::DestroyCSFrame(name->buffer);
 }
 
 // Fails without a canvas, and is null for an event camera that has no camera beside it.

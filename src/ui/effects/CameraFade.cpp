@@ -36,9 +36,8 @@ void CameraFade::SetScreenOverlayColor(Color color) {
 
 void CameraFade::StartAlphaFade(float alpha0, float endAlpha, float duration, float delay,
                                 std::function<void()> OnFadeFinish) {
+    // A fade that is still running goes on beside the new one, and its callback comes when it ends.
     const Handle<RawImage> image = instance() ? mInstance->m_FadeRawImage : nullptr;
-    // Left running, a slow fade-in would lift the black that a quick fade-out has just brought down.
-    Tweens::Complete(image, true);
     if (!image) {
         Tweens::MakeSequence().AppendInterval(delay).AppendInterval(duration).OnComplete(std::move(OnFadeFinish));
         return;

@@ -20,8 +20,8 @@ public:
 
     static void SetScreenOverlayColor(Color color);
 
-    // Shows black at `alpha0` at once, and fades it to `endAlpha`. A fade that is still running ends first. The
-    // callback comes on time even when there is no overlay.
+    // Shows black at `alpha0` at once, and fades it to `endAlpha`. A fade that is still running is not ended: its
+    // callback comes when its own tween completes. The callback comes on time even when there is no overlay.
     static void StartAlphaFade(float alpha0, float endAlpha, float duration, float delay,
                                std::function<void()> OnFadeFinish = {});
 

@@ -13,6 +13,8 @@ const Type& StretchedSticker::StaticType() {
                                  .With("borderPadding", &StretchedSticker::borderPadding)
                                  .With("uiCamera", &StretchedSticker::uiCamera)
                                  .With("runOnlyOnce", &StretchedSticker::runOnlyOnce)
+                                 .With("onStretched", &StretchedSticker::onStretched)
+                                 .With("onAfterStretched", &StretchedSticker::onAfterStretched)
                                  .Build();
     return type;
 }
@@ -22,27 +24,38 @@ float StretchedSticker::pixelSize() const {
 }
 
 void StretchedSticker::AddOnStretched(Handle<Object> owner, Callback callback, bool oneShot) {
-    onStretched.Add(owner, std::move(callback), oneShot);
+    mStretched.Add(owner, std::move(callback), oneShot);
 }
 
 void StretchedSticker::AddOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot) {
-    onAfterStretched.Add(owner, std::move(callback), oneShot);
+    mAfterStretched.Add(owner, std::move(callback), oneShot);
 }
 
 void StretchedSticker::SetOnStretched(Handle<Object> owner, Callback callback, bool oneShot) {
-    onStretched.Set(owner, std::move(callback), oneShot);
+    mStretched.Set(owner, std::move(callback), oneShot);
 }
 
 void StretchedSticker::SetOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot) {
-    onAfterStretched.Set(owner, std::move(callback), oneShot);
+    mAfterStretched.Set(owner, std::move(callback), oneShot);
 }
 
 void StretchedSticker::OnCreated() {
     mScreenSizeChanged = Toolkit::OnScreenResize([this] { ScreenSizeChanged(); });
+    // A listed Sticker that has registered itself already gives up that entry for this one, which lasts.
+    for (const auto& [listed, callbacks] :
+         {std::pair(&onStretched, &mStretched), {&onAfterStretched, &mAfterStretched}})
+        for (const Handle<Sticker>& sticker : *listed)
+            if (sticker)
+                callbacks->Put(sticker, [sticker, self = Handle(this)] {
+                    if (sticker && self)
+                        sticker->DoSticker(*self);
+                });
 }
 
+// Only a sticker that runs once measures again. Its one-shot callbacks have lapsed by then, so a new size reaches only
+// those that were added to last.
 void StretchedSticker::ScreenSizeChanged() {
-    if (mStarted)
+    if (mStarted && runOnlyOnce)
         DoStretched();
 }
 
@@ -64,8 +77,8 @@ void StretchedSticker::DoStretched() {
     mRawWidth = FloorToInt(size.x - borderPadding.x);
     mRawHeight = FloorToInt(size.y - borderPadding.y);
 
-    onStretched.Invoke();
-    onAfterStretched.Invoke();
+    mStretched.Invoke();
+    mAfterStretched.Invoke();
     if (runOnlyOnce)
         SetEnabled(false);
 }

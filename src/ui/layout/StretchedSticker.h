@@ -9,6 +9,7 @@
 namespace peldram {
 
 class Camera;
+class Sticker;
 class UIRoot;
 
 class StretchedSticker final : public Component {
@@ -28,15 +29,20 @@ public:
     void SetOnStretched(Handle<Object> owner, Callback callback, bool oneShot);
     void SetOnAfterStretched(Handle<Object> owner, Callback callback, bool oneShot);
     // Drops the "Stretched" callbacks only.
-    void Clear() { onStretched.Clear(); }
+    void Clear() { mStretched.Clear(); }
 
     // Taken off the measured width and height.
     Vector2 borderPadding{};
     // The one that sees its layer, unless set.
     Handle<Camera> uiCamera;
-    // When set, each Sticker is laid out once, and a new screen size only reaches callbacks that are not one-shot.
-    // Otherwise the stickers follow the screen.
+    // When set, each Sticker is laid out once, and only this sticker measures again when the screen changes its size:
+    // the new size reaches the callbacks that are not one-shot, such as those listed below. Otherwise nothing is
+    // measured again.
     bool runOnlyOnce = true;
+    // Stickers that an author lists, to be laid out after every measure however runOnlyOnce is set, in this order,
+    // ahead of those that register themselves.
+    std::vector<Handle<Sticker>> onStretched;
+    std::vector<Handle<Sticker>> onAfterStretched;
 
 private:
     void OnCreated() override;
@@ -45,8 +51,8 @@ private:
     void ScreenSizeChanged();
     void DoStretched();
 
-    EventDelegateList onStretched;
-    EventDelegateList onAfterStretched;
+    EventDelegateList mStretched;
+    EventDelegateList mAfterStretched;
     Subscription mScreenSizeChanged;
     Handle<UIRoot> mRoot;
     int mRawWidth = 2;
@@ -61,6 +67,7 @@ public:
     PELDRAM_TYPE
 
 protected:
+    friend class StretchedSticker;
     using Phase = decltype(&StretchedSticker::AddOnStretched);
 
     explicit Sticker(Phase phase) : mPhase(phase) {}

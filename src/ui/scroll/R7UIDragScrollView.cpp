@@ -1,7 +1,6 @@
 #include "ui/scroll/R7UIDragScrollView.h"
 
 #include "platform/engine/objects/Fields.h"
-#include "platform/toolkit/input/UICamera.h"
 
 namespace peldram {
 
@@ -18,24 +17,18 @@ void R7UIDragScrollView::OnStarted() {
 }
 
 void R7UIDragScrollView::OnPress(bool pressed) {
-    if (pressed)
-        mPointerId = UICamera::CurrentPointer()->id;
-    if (IsEnabled() && draggablePanel && IsOwnPointer())
+    if (IsEnabled() && draggablePanel)
         draggablePanel->Press(pressed);
 }
 
 void R7UIDragScrollView::OnDrag(Vector2 /*delta*/) {
-    if (IsEnabled() && draggablePanel && IsOwnPointer())
+    if (IsEnabled() && draggablePanel)
         draggablePanel->Drag();
 }
 
 void R7UIDragScrollView::OnScroll(float delta) {
     if (IsEnabled() && draggablePanel)
         draggablePanel->Scroll(delta);
-}
-
-bool R7UIDragScrollView::IsOwnPointer() const {
-    return UICamera::CurrentPointer()->id == mPointerId;
 }
 
 } // namespace peldram

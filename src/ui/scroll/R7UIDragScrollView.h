@@ -1,4 +1,4 @@
-// Passes the presses, drags and wheel turns on its object's collider to a scroll view.
+// Passes the presses, drags and wheel turns on its object's collider to a scroll view, from every pointer.
 #pragma once
 
 #include "platform/toolkit/input/PointerReceiver.h"
@@ -16,12 +16,8 @@ private:
     void OnDrag(Vector2 delta) override;
     void OnScroll(float delta) override;
 
-    // Only the pointer that pressed last scrolls. The two of a pinch would throw the content back and forth.
-    bool IsOwnPointer() const;
-
     // The nearest view on or above its object, unless set.
     Handle<R7UIScrollView> draggablePanel;
-    int mPointerId = 0;
 };
 
 } // namespace peldram

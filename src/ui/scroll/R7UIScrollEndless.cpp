@@ -161,9 +161,10 @@ void R7UIScrollEndless::RestrainScroll(int index) {
     if (index < 0 || index >= PAGING_NUM || mPagedSlots.empty())
         throw std::out_of_range(Format("the ring {0} has no item {1}", Name(), index));
 
-    // The slots keep their places and take the items around the one that is wanted.
+    // The slots keep their places and take the items around the one that is wanted. Near the end the window ends with
+    // the last item, so with fewer items than slots it starts below the first; ShowItem hides the slots of no item.
     const int half = SlotCount() / 2;
-    const int first = std::max(0, PAGING_NUM - index < half ? PAGING_NUM - SlotCount() : index - half);
+    const int first = PAGING_NUM - index < half ? PAGING_NUM - SlotCount() : std::max(0, index - half);
     for (int i = 0; i < SlotCount(); ++i)
         ShowItem(SlotInLine(i), first + i);
     if (!mScroll)

@@ -159,7 +159,8 @@ local function PlaceHelp(self)
     end
 end
 
-function Open(self)
+-- A trial that could not be played comes back with a notice.
+function Open(self, notice)
     local creator = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
     self.u_board, self.u_surface = creator:GO_Find("Board"), creator:GO_Find("Board/Surface")
     self.u_keepCounts = creator:GO_Find("KeepCounts")
@@ -170,6 +171,9 @@ function Open(self)
     lua_core.After(self.gameObject, 0, function()
         WordCreator.ShowCrossBoard()
         Draw(self, chapterIndex, index, SCENE_FADE_SECONDS)
+        if notice then
+            Notify(self, notice)
+        end
     end)
 
     widgets.OnClick(self.u_back, Back, self)

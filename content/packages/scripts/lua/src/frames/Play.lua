@@ -10,13 +10,23 @@ local function Deal(self)
         and WordPuzzle.GetIsTutoLevel(level.chapter.package, level.index)
     game.levels.Select(level.chapter)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
-    WordPuzzle.LoadLevel(level.index, isTutorial)
+    -- The creator saves levels with letters of no colour, whose pieces the board will not deal. A trial goes back to
+    -- say so; such a level in the game leaves the player where they chose it.
+    if not pcall(WordPuzzle.LoadLevel, level.index, isTutorial) then
+        if self.isTrial then
+            screens.Show("Creator", "creator_unpainted")
+        else
+            screens.Show("Levels")
+        end
+        return false
+    end
     self.isPlaying, self.hintedLayout = true, nil
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
+    return true
 end
 
 -- The board lights the first word that lies whole on it, so until a piece moves a hint would light the same word again:
--- that is free. A hint that lights nothing costs nothing either.
+-- that is free. A hint that lights nothing costs nothing either; the board answers 1 then too, so the glow tells.
 local function BuyHint(self)
     if not self.isPlaying then
         return
@@ -26,7 +36,7 @@ local function BuyHint(self)
         WordPuzzle.ClickUseHint()
     elseif game.save.data.gold < gold.HintPrice() then
         screens.ShowDialog("Gold")
-    elseif WordPuzzle.ClickUseHint() == 1 then
+    elseif WordPuzzle.ClickUseHint() == 1 and game.board.Glows(self.board) then
         gold.Add(-gold.HintPrice())
         self.hintedLayout = layout
     end
@@ -88,11 +98,18 @@ end
 -- A trial is a level that the creator has sent; it wins nothing.
 function Open(self, level, isTrial)
     self.level, self.isTrial = level, isTrial
-    self.board = self.gameObject:GO_AddChild("addons/lanterns/PlayBoard")
-    -- By the next frame the board has been fitted to the screen.
+    -- The board of the screen before, if it was this one, goes at the end of this frame and leaves the host without a
+    -- board; so the new one comes in the next frame (a wait of 0 can still end in this one). Soon after, it has been
+    -- fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
-        Deal(self)
-        PointToHiddenPieces(self)
+        lua_core.After(self.gameObject, 0, function()
+            self.board = self.gameObject:GO_AddChild("addons/lanterns/PlayBoard")
+            lua_core.After(self.gameObject, 0, function()
+                if Deal(self) then
+                    PointToHiddenPieces(self)
+                end
+            end)
+        end)
     end)
 
     widgets.OnClick(self.u_back, Back, self)

@@ -29,6 +29,20 @@ function HiddenSides(board)
     }
 end
 
+-- Whether a letter glows, as those of the word that a hint lit do until it is solved.
+function Glows(board)
+    local pieces = board:GO_Find("Area/Clip/Board/Pieces")
+    for p = 0, pieces.GO_childCount - 1 do
+        local piece = pieces:GO_GetChild(p)
+        for l = 0, piece.GO_active and piece.GO_childCount - 1 or -1 do
+            if piece:GO_GetChild(l):GO_Find("ANAG/glow").GO_active then
+                return true
+            end
+        end
+    end
+    return false
+end
+
 -- A text that changes whenever a piece is dealt, dropped or joined, but not when the board is scrolled or zoomed.
 function Layout(board)
     local parts = {}
