@@ -97,5 +97,32 @@ void GameMemoryOverLevels(benchmark::State& state) {
 }
 BENCHMARK(GameMemoryOverLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Target: the same heap after 500 cleared levels as after 5, all in one scene. Each level is played to the end and
+// left through its dialog for the next, so that every cleared board's picture is taken and shown.
+void GameMemoryOverClears(benchmark::State& state) {
+    TestHost host;
+    // Small, because each cleared level is rasterised for its picture.
+    std::tie(host.options.width, host.options.height) = std::pair(360, 640);
+    Player player(host);
+    player.WriteSave({}, 3);
+    player.Start();
+    int cleared = 0;
+    const auto report = [&](int levels) {
+        while (cleared < levels) {
+            RunLua(Format("game.screens.Show('Play', game.levels.all[{0}])", 2 + cleared++ % 3));
+            player.ClearLevel();
+        }
+        RunLua("collectgarbage()");
+        host.RunFrames();
+        const struct mallinfo2 heap = mallinfo2();
+        state.counters[Format("MB_after_{0}", levels)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+    };
+    for (auto _ : state) {
+        for (const int levels : {5, 50, 500})
+            report(levels);
+    }
+}
+BENCHMARK(GameMemoryOverClears)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 } // namespace peldram

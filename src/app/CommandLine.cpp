@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <limits>
 #include <random>
 
 namespace peldram {
@@ -45,6 +46,18 @@ void ReadSettings(const std::vector<std::string>& assignments, HostOptions& host
     }
 }
 
+// CLI11 would saturate a number that does not fit.
+template <class T>
+std::optional<T> ReadNumber(const char* option, const std::optional<std::string>& text, T least) {
+    if (!text)
+        return std::nullopt;
+    const std::optional<T> number = ParseNumber<T>(*text);
+    if (!number || *number < least)
+        throw UsageError(Format("{0} takes a number from {1} to {2}, not \"{3}\"", option, least,
+                                std::numeric_limits<T>::max(), *text));
+    return number;
+}
+
 void ReadMode(const std::string& name, HostOptions& host) {
     if (name != "develop" && name != "updater" && name != "browse")
         throw UsageError(Format("--mode takes develop, updater or browse, not \"{0}\"", name));
@@ -59,7 +72,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     host.headless = false;
     std::string mode = "develop";
     std::optional<std::string> size;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::string> frames;
+    std::optional<std::string> seed;
     std::vector<std::string> settings;
 
     CLI::App app("Peldram, a jigsaw crossword.", "peldram");
@@ -73,7 +87,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     option("--app", "DIR", host.appFolder, "The folder that holds base.apk (default: beside the program)");
     option("--set", "NAME=VALUE", settings, "Override a build setting; see content/build-settings.conf");
     app.add_flag("--headless", host.headless, "No display or sound, 1/60 s a frame; exit status 1 after an error");
-    option("--frames", "N", result.frames, "Quit after this many frames");
+    option("--frames", "N", frames, "Quit after this many frames");
     option("--size", "WxH", size, "The size of the window or picture");
     option("--seed", "N", seed, "Seed the random numbers (headless runs default to 1)");
     option("--screenshot", "FILE", result.screenshot, "Write the last frame as PNG, or as JPEG for a .jpg");
@@ -95,9 +109,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     ReadSettings(settings, host);
     if (size)
         ReadSize(*size, host);
-    if (result.frames && *result.frames < 0)
-        throw UsageError("--frames takes a number from 0 up");
-    host.seed = seed.value_or(host.headless ? 1 : std::random_device()());
+    result.frames = ReadNumber<std::int64_t>("--frames", frames, 0);
+    host.seed = ReadNumber<std::uint64_t>("--seed", seed, 0).value_or(host.headless ? 1 : std::random_device()());
+    // An empty name would quietly be the default folder.
+    if (app.count("--data") > 0 && host.dataFolder.empty())
+        throw UsageError("--data takes a folder, not an empty name");
     // The game works in its data folder, so the files that the options name are found from where it was started.
     for (std::string* path : {&result.screenshot, &result.input})
         *path = path->empty() ? "" : std::filesystem::absolute(*path).string();

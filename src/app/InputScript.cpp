@@ -20,6 +20,19 @@ constexpr std::pair<std::string_view, Kind> kKinds[] = {
     {"wheel", Kind::Wheel},          {"text", Kind::Text},
 };
 
+// A recording line is short; a longer one is no recording.
+constexpr std::size_t kLongestLine = 4096;
+
+// A message goes to a terminal, where a control byte of the file could do anything.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        escaped += byte < 0x20 || byte == 0x7f ? Format("\\x{0:X2}", static_cast<int>(byte)) : std::string(1, c);
+    }
+    return escaped;
+}
+
 std::string_view TakeWord(std::string_view& rest) {
     const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
     rest = Trim(rest.substr(word.size()));
@@ -49,9 +62,11 @@ InputScript::InputScript(std::string_view text) {
     for (const std::string_view line : Split(text, '\n')) {
         ++number;
         try {
+            if (line.size() > kLongestLine)
+                throw std::runtime_error(Format("longer than {0} bytes", kLongestLine));
             AddLine(Trim(line));
         } catch (const std::runtime_error& e) {
-            throw std::runtime_error(Format("line {0}: {1}", number, e.what()));
+            throw std::runtime_error(Format("line {0}: {1}", number, Escaped(e.what())));
         }
     }
 }

@@ -1,7 +1,12 @@
 #include "app/LogFile.h"
 
+#include "core/Files.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <utility>
@@ -24,18 +29,18 @@ std::string_view LabelOf(LOG_TYPE level) {
 } // namespace
 
 LogFile::LogFile(std::string path, std::size_t limit) : mPath(std::move(path)), mLimit(limit) {
-    Open("a");
-    if (mFile && mSize >= mLimit)
+    Open(false);
+    if (mFile >= 0 && mSize >= mLimit)
         Rotate();
 }
 
 LogFile::~LogFile() {
-    if (mFile)
-        std::fclose(mFile);
+    if (mFile >= 0)
+        close(mFile);
 }
 
 void LogFile::Write(LOG_TYPE level, std::string_view line) {
-    if (!mFile)
+    if (mFile < 0)
         return;
     std::string entry = Stamp().append(LabelOf(level)).append(line);
     // Even one line may not take more than the limit.
@@ -44,24 +49,33 @@ void LogFile::Write(LOG_TYPE level, std::string_view line) {
     entry += '\n';
     if (mSize > 0 && mSize + entry.size() > mLimit)
         Rotate();
-    if (mFile && std::fwrite(entry.data(), 1, entry.size(), mFile) == entry.size() && std::fflush(mFile) == 0)
-        mSize += entry.size();
+    try {
+        if (mFile >= 0)
+            mSize = static_cast<std::size_t>(AppendToFile(mFile, entry, mPath));
+    } catch (const std::system_error&) {
+        // A full disk loses the line, and the next one may fit.
+    }
 }
 
-void LogFile::Open(const char* mode) {
-    mFile = std::fopen(mPath.c_str(), mode);
-    if (!mFile) {
-        std::fprintf(stderr, "warning: the log cannot be kept in %s: %s\n", mPath.c_str(), std::strerror(errno));
-        return;
+// Only a regular file will do: a FIFO in its place would keep the start waiting in open.
+void LogFile::Open(bool fresh) {
+    try {
+        mFile = OpenToAppend(mPath);
+        if (fresh && ftruncate(mFile, 0) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot write " + mPath);
+        mSize = static_cast<std::size_t>(std::max<off_t>(0, lseek(mFile, 0, SEEK_END)));
+    } catch (const std::system_error& e) {
+        if (mFile >= 0)
+            close(std::exchange(mFile, -1));
+        std::fprintf(stderr, "warning: the log cannot be kept in %s: %s\n", mPath.c_str(),
+                     std::strerror(e.code().value()));
     }
-    std::fseek(mFile, 0, SEEK_END);
-    mSize = static_cast<std::size_t>(std::max(0L, std::ftell(mFile)));
 }
 
 void LogFile::Rotate() {
-    std::fclose(std::exchange(mFile, nullptr));
+    close(std::exchange(mFile, -1));
     std::rename(mPath.c_str(), (mPath + ".1").c_str());
-    Open("w");
+    Open(true);
 }
 
 } // namespace peldram

@@ -5,7 +5,6 @@
 
 #include "core/Log.h"
 
-#include <cstdio>
 #include <string>
 
 namespace peldram {
@@ -25,12 +24,14 @@ public:
     void Write(LOG_TYPE level, std::string_view line);
 
 private:
-    void Open(const char* mode);
+    // A fresh file begins empty.
+    void Open(bool fresh);
     void Rotate();
 
     std::string mPath;
     std::size_t mLimit;
-    std::FILE* mFile = nullptr;
+    // Not a stream, whose buffer would keep half a line that failed and glue the next one to it.
+    int mFile = -1;
     std::size_t mSize = 0;
 };
 

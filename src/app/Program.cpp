@@ -32,12 +32,18 @@ void PrintLine(LOG_TYPE level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", label, static_cast<int>(line.size()), line.data());
 }
 
-void PrepareDataFolder(const std::string& folder) {
+// Two programs on one folder would each overwrite what the other saves.
+std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     try {
         CreateDirectories(folder);
+        auto lock = std::make_unique<FileLock>(folder + "/lock");
         const FileReplacement probe(folder + "/write-test");
         EnterOverrideFolder(folder);
+        return lock;
     } catch (const std::system_error& e) {
+        if (e.code() == std::errc::operation_would_block)
+            throw UsageError(
+                Format("the data folder {0} is in use by another run of the game; name another with --data", folder));
         throw UsageError(Format("the data folder {0} cannot be written ({1}); name another with --data", folder,
                                 e.code().message()));
     }
@@ -57,9 +63,20 @@ void CheckOutput(std::string_view option, const std::string& path) {
     }
 }
 
+// Far more than a recording of hours; a device such as /dev/zero never ends.
+constexpr std::size_t kLargestInput = 16 << 20;
+
 InputScript ReadInput(const std::string& path) {
     try {
-        return path.empty() ? InputScript() : InputScript(ReadFile(path));
+        if (path.empty())
+            return InputScript();
+        std::string text;
+        ReadInPieces(path, [&](std::string_view piece) {
+            if (text.size() + piece.size() > kLargestInput)
+                throw std::runtime_error(Format("longer than {0} bytes", kLargestInput));
+            text += piece;
+        });
+        return InputScript(text);
     } catch (const std::runtime_error& e) {
         throw UsageError(Format("--input {0}: {1}", path, e.what()));
     }
@@ -84,7 +101,7 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
 int RunProgram(const CommandLine& commandLine) {
     const InputScript input = ReadInput(commandLine.input);
     CheckOutput("--screenshot", commandLine.screenshot);
-    PrepareDataFolder(commandLine.host.dataFolder);
+    const std::unique_ptr<FileLock> lock = PrepareDataFolder(commandLine.host.dataFolder);
     CatchSignals();
 
     // Before the router, which calls it until it ends.

@@ -3,6 +3,7 @@
 #include "core/ScopeExit.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,26 @@ void BeginWriteStep(const std::string& path) {
 mode_t ModeOf(const std::string& path) {
     struct stat status {};
     return !HasNul(path) && stat(path.c_str(), &status) == 0 ? status.st_mode : 0;
+}
+
+// What a killed process left behind is reused by name, but only as a new regular file: a link, FIFO or folder in its
+// place would otherwise make every later write of the file fail, or wait in open.
+void RemoveStale(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno != EISDIR)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void WriteAll(int file, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        BeginWriteStep(path);
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            Fail("write", path);
+    }
 }
 
 // Makes a file's content last, or a rename in a directory. Some file systems cannot, and the file is in place either
@@ -124,12 +145,47 @@ void RemoveFile(const std::string& path) {
         Fail("delete", path);
 }
 
+int OpenToAppend(const std::string& path) {
+    if (HasNul(path))
+        Fail("write", path, EINVAL);
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0)
+        Fail("write", path);
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        Fail("write", path, EINVAL);
+    }
+    fcntl(file, F_SETFL, O_APPEND);
+    return file;
+}
+
+std::int64_t AppendToFile(const std::string& path, std::string_view bytes) {
+    const int file = OpenToAppend(path);
+    const ScopeExit closeFile([file] { close(file); });
+    return AppendToFile(file, bytes, path);
+}
+
+std::int64_t AppendToFile(int file, std::string_view bytes, const std::string& path) {
+    const off_t size = lseek(file, 0, SEEK_END);
+    try {
+        WriteAll(file, bytes, path);
+    } catch (const std::system_error&) {
+        // Half a record would have the next one glued to it.
+        if (ftruncate(file, size) != 0)
+            Fail("write", path);
+        throw;
+    }
+    return static_cast<std::int64_t>(size) + std::ssize(bytes);
+}
+
 // The temporary name is fixed, so what a killed process leaves behind is reused and does not pile up.
 FileReplacement::FileReplacement(std::string path) : mPath(std::move(path)), mTemporaryPath(mPath + ".replacing") {
     if (mPath.empty() || HasNul(mPath))
         Fail("write", mPath, EINVAL);
     BeginWriteStep(mPath);
-    mFile = open(mTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    RemoveStale(mTemporaryPath);
+    mFile = open(mTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (mFile < 0)
         Fail("write", mPath);
 }
@@ -142,14 +198,7 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        BeginWriteStep(mPath);
-        const ssize_t count = write(mFile, bytes.data(), bytes.size());
-        if (count >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            Fail("write", mPath);
-    }
+    WriteAll(mFile, bytes, mPath);
 }
 
 void FileReplacement::Commit() {
@@ -188,6 +237,23 @@ void ReplaceByMove(const std::string& path, const std::string& source) {
         Fail("replace", path);
     ReplaceByCopy(path, source);
     RemoveFile(source);
+}
+
+FileLock::FileLock(const std::string& path) {
+    if (HasNul(path))
+        Fail("lock", path, EINVAL);
+    mFile = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (mFile < 0)
+        Fail("lock", path);
+    if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(mFile);
+        Fail("lock", path, error);
+    }
+}
+
+FileLock::~FileLock() {
+    close(mFile);
 }
 
 FailNthWrite::FailNthWrite(int n) {

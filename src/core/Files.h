@@ -2,6 +2,7 @@
 // NUL in it always fails.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ void ReadInPieces(const std::string& path, const std::function<void(std::string_
 // A file that is not there is no failure.
 void RemoveFile(const std::string& path);
 
+// Opens a file to append to, making it when it is missing. Only a regular file will do: never one through a link, nor
+// a FIFO or a device, whose open could wait for ever. Gives the descriptor, which the caller closes.
+int OpenToAppend(const std::string& path);
+// Appends all of the bytes or none: a failure, such as a full disk, cuts the file back to what it was. Gives the
+// file's size afterwards.
+std::int64_t AppendToFile(const std::string& path, std::string_view bytes);
+// The same for a file that OpenToAppend has opened; the path is for the message.
+std::int64_t AppendToFile(int file, std::string_view bytes, const std::string& path);
+
 // The one way to overwrite a file: the new content goes to a temporary file beside it, and Commit syncs and renames
 // that. Whatever fails, and wherever the process dies, the path holds the old content or the new.
 class FileReplacement {
@@ -56,8 +66,21 @@ void ReplaceFile(const std::string& path, std::string_view bytes);
 void ReplaceByCopy(const std::string& path, const std::string& source);
 void ReplaceByMove(const std::string& path, const std::string& source);
 
+// An exclusive lock on a file, which it makes when it is missing, held until this ends or the process does. Throws
+// std::system_error, with EWOULDBLOCK while another process holds it.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int mFile = -1;
+};
+
 // While one of these lives, the Nth step (create, write, sync, rename; counted from 1) of the calling thread's file
-// replacements fails as on a full disk. Tests use it to show that no failure leaves half a file.
+// replacements and appends fails as on a full disk. Tests use it to show that no failure leaves half a file.
 class FailNthWrite {
 public:
     explicit FailNthWrite(int n);

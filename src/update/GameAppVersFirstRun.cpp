@@ -6,6 +6,8 @@
 #include "platform/package/Resources.h"
 #include "update/GameAppVers.h"
 
+#include <sys/stat.h>
+
 namespace peldram {
 namespace {
 
@@ -22,6 +24,13 @@ void DeleteEach(const std::string& folder, std::string_view ending) {
         if (path.ends_with(ending))
             Delete(path);
     }
+}
+
+// A link in the place of a folder of the data folder could point anywhere, and what is deleted is the link.
+void UnlinkFolder(const std::string& folder) {
+    const std::string path = folder.substr(0, folder.find_last_not_of('/') + 1);
+    if (struct stat status{}; lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        Delete(path);
 }
 
 // The game opens none of these, so one that stays does no harm.
@@ -55,11 +64,17 @@ void GameAppVers::CheckFirstRun() {
 
 bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
     const AssetBundleUri& uri = AssetBundleUri::Current();
+    // Anything can write to a shared folder, so there only the updater's own packages and bundles go.
+    const bool isShared = uri.m_dir_update != uri.m_dir_root + "update/";
     try {
+        if (!isShared)
+            UnlinkFolder(uri.m_dir_update);
+        UnlinkFolder(uri.m_dir_vers);
         CheckVerifyVersDir();
         DeleteEach(uri.m_dir_update, ".bytes");
         DeleteEach(uri.m_dir_update, ".vbz3");
-        DeleteLeftovers(uri.m_dir_update);
+        if (!isShared)
+            DeleteLeftovers(uri.m_dir_update);
         if (deleteVerDir)
             DeleteEach(uri.m_dir_vers, "");
         return true;

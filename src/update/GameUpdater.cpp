@@ -1,8 +1,10 @@
 #include "update/GameUpdater.h"
 
+#include "core/BuildSettings.h"
 #include "core/Numbers.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/objects/Fields.h"
 #include "platform/engine/objects/StaticObjects.h"
 #include "platform/engine/routines/CoroutineTool.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int kExitToGame = 0;
 constexpr int kExitRetry = 1;
+
+constexpr int kUsualTimeLimit = 900;
+constexpr std::chrono::milliseconds kPollInterval{200};
 
 // The script's share of the bar.
 constexpr float kHalf = 0.5f;
@@ -64,6 +69,8 @@ int GameUpdater::IsCN() {
 
 void GameUpdater::OnCreated() {
     mInstance = this;
+    const int seconds = ParseNumber<int>(BuildSettings::Text("update_time_limit")).value_or(kUsualTimeLimit);
+    mDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     if (m_ProgressBar)
         m_ProgressBar->onChange.Add(this, [this] { OnProgressChange(); });
     DoInit();
@@ -121,10 +128,18 @@ Routine GameUpdater::doUpdate() {
         isSound = m_luaState->RunStep();
         if (isSound) {
             co_await AwaitTask();
+            if (IsOverdue())
+                break;
             isSound = m_luaState->onDownloadFinished(tasks.Current());
         }
     }
     tasks.DisposeCopyHelper();
+    // A server can be slow enough to pass every limit of a single download and still keep the game from starting.
+    if (IsOverdue()) {
+        UpdaterDebug::DbgNote("[GameUpdater] the update takes too long; the game starts on what it has");
+        StartRoutine(Waiting2Game());
+        co_return;
+    }
 
     const std::optional<int> exit = isSound ? m_luaState->Exit() : std::nullopt;
     if (exit == kExitToGame)
@@ -137,7 +152,10 @@ Routine GameUpdater::doUpdate() {
 
 Routine GameUpdater::AwaitTask() {
     co_await CoroutineTool::waitForFixedUpdate;
-    while (tasks.Current() && tasks.Current()->IsRunning()) {
+    while (tasks.Current() && tasks.Current()->IsRunning() && !IsOverdue()) {
+        // A headless run's frames take no time, so waiting for the network through them would keep a core busy.
+        if (Time::IsStepped())
+            tasks.AwaitDownload(kPollInterval);
         co_await CoroutineTool::waitForSeconds_0_2;
         if (const auto* const copy = dynamic_cast<StreamCopyHelper*>(tasks.Current()))
             m_luaState->onProgress(copy->countOfFinished());
@@ -198,6 +216,10 @@ void GameUpdater::SetPrompt(std::string_view text) {
 
 void GameUpdater::SetVersionText(std::string_view text) {
     Show(m_VersionLabel, text);
+}
+
+bool GameUpdater::IsOverdue() const {
+    return std::chrono::steady_clock::now() > mDeadline;
 }
 
 float GameUpdater::Bar() const {

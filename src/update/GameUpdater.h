@@ -86,6 +86,8 @@ private:
     Routine Waiting2Glue();
     Routine AdvanceBar(float distance);
 
+    bool IsOverdue() const;
+
     float Bar() const;
     void SetBar(float value);
     void OnProgressChange();
@@ -93,6 +95,8 @@ private:
     std::unique_ptr<UpdateScript> m_luaState;
     std::shared_ptr<AssetBundle> mBundleUpdater;
     RoutineId mStepLoop{};
+    // In real time, as the limits of each download are.
+    std::chrono::steady_clock::time_point mDeadline;
 };
 
 // Tells the update script of clicks on its object's collider.

@@ -264,6 +264,20 @@ TEST_F(GameTest, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(TextOf("Home/Level"), "Level 4");
 }
 
+TEST_F(GameTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
+    // The save is renamed into place, and a folder is in the way.
+    CreateDirectories(data / "save.dat");
+    player.Start();
+    Go("Home/Play", "Play");
+    player.ClearLevel();
+    EXPECT_EQ(TextOf("Cleared/Note"), "Your progress cannot\nbe saved on this disk.");
+    ExpectFits("Cleared");
+    player.Tap("Cleared/Next");
+    player.ClearLevel();
+    EXPECT_EQ(TextOf("Cleared/Note"), "Kitten");
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("save.dat")));
+}
+
 TEST_F(GameTest, TheListOpensAtTheNextLevelAndScrollsToBothEnds) {
     for (const Player::Level next : {Player::Level{}, {"NOVICE", 18}, {"NOVICE", 9}}) {
         player.WriteSave(next);

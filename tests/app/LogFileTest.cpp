@@ -1,9 +1,15 @@
 #include "app/LogFile.h"
 
 #include "core/Files.h"
+#include "core/ScopeExit.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
 
 namespace peldram {
 namespace {
@@ -33,6 +39,33 @@ TEST(LogFile, AFolderThatCannotHoldItOnlyLosesTheLog) {
     LogFile file(folder / "missing/peldram.log");
     file.Write(LOG_TYPE::Error, "lost");
     EXPECT_FALSE(FileExists(folder / "missing/peldram.log"));
+}
+
+TEST(LogFile, NeitherAFifoInItsPlaceNorAFullDiskLeavesItWaitingOrWithHalfALine) {
+    const TempDir folder;
+    const std::string fifo = folder / "fifo.log";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    LogFile(fifo).Write(LOG_TYPE::Error, "lost");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    const std::string path = folder / LogFile::kName;
+    LogFile file(path);
+    file.Write(LOG_TYPE::Note, "first");
+    const std::string before = ReadFile(path);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const rlimit tight{before.size() + 10, usual.rlim_max};
+        const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+        });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        file.Write(LOG_TYPE::Note, "does not fit on the disk");
+    }
+    EXPECT_EQ(ReadFile(path), before);
+    file.Write(LOG_TYPE::Note, "third");
+    EXPECT_THAT(ReadFile(path), testing::MatchesRegex(before + "[-0-9: ]+third\n"));
 }
 
 } // namespace

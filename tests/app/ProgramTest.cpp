@@ -2,9 +2,12 @@
 #include "app/LogFile.h"
 #include "core/Files.h"
 #include "core/Format.h"
+#include "platform/package/container/Container.h"
 #include "support/HostTest.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -42,8 +45,9 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
 TEST_F(ProgramTest, IsSilentUnlessAskedOrSomethingFails) {
     data.Write("update/kept.vbz3", "a package from an earlier run");
     auto before = FilesBelow(data.Path());
-    // What every start makes, whatever the mode: the working folder and the log.
+    // What every start makes, whatever the mode: the working folder, the lock and the log.
     before[data / "res"] = "(folder)";
+    before[data / "lock"] = "";
     const auto withoutTheLog = [&] {
         auto now = FilesBelow(data.Path());
         EXPECT_EQ(now.erase(data / LogFile::kName), 1u);
@@ -88,11 +92,18 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--size", "0x5"},
                                  {"--set", "novalue"},
                                  {"--frames", "many"},
+                                 {"--frames", "99999999999999999999"},
+                                 {"--seed", "-1"},
+                                 {"--data", ""},
                                  {"--input", data / "missing"},
+                                 {"--input", "/dev/zero"},
                                  {"--app", data.Path()}})
         expectRefusal(Run(bad), bad[0]);
     expectRefusal(Run({"--input", data.Write("input", "# fine\n3 hop 1 2")}), "line 2");
     expectRefusal(Run({"--input", data.Write("input", "1 wheel 1\n0 wheel 1")}), "line 2: frame 0 never comes");
+    expectRefusal(Run({"--input", data.Write("input", "1 \x1b]0;owned\x07 1 2")}),
+                  R"(line 1: there is no event "\\x1B]0;owned\\x07")");
+    expectRefusal(Run({"--input", data.Write("input", std::string(5000, '#'))}), "line 1: longer than 4096 bytes");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
     for (const std::string& unwritable : {data / "file/below.png", data.Path(), std::string("/proc/shot.png")}) {
@@ -110,6 +121,17 @@ TEST_F(ProgramTest, NamesFilesFromTheFolderItIsStartedIn) {
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_TRUE(FileExists(start / "shot.png"));
     EXPECT_TRUE(DirectoryExists(start / "data/res"));
+}
+
+TEST_F(ProgramTest, ASecondRunOnTheSameDataFolderIsRefused) {
+    Process first = Run({"--mode", "browse", "--log"});
+    ASSERT_TRUE(first.AwaitOutput("GameApp Awake"));
+    Process second = Run({"--mode", "browse", "--frames", "1"});
+    EXPECT_EQ(second.Wait(), 2);
+    EXPECT_THAT(second.Output(), MatchesRegex("peldram: the data folder [^\n]* is in use [^\n]*--data\n"));
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
 }
 
 TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
@@ -159,6 +181,55 @@ TEST_F(ProgramTest, TheFirstLevelIsClearedWithTheMouseInARealWindow) {
         EXPECT_THAT(game.Output(), Not(HasSubstr("error: ")));
     }
     EXPECT_TRUE(FileExists(data / "save.dat"));
+}
+
+// A copy of the application archive with one byte of an entry flipped; a nested entry is named by its path.
+std::string ArchiveWithFlippedByte(const TempDir& folder, const std::vector<std::string>& path) {
+    std::string archive = ReadFile(BuildPath("base.apk"));
+    Container container = Container::FromBytes(archive);
+    for (std::size_t depth = 0; depth + 1 < path.size(); ++depth)
+        container = container.OpenNested(container.Entry(path[depth]));
+    archive[container.Start() + container.Entry(path.back()).offset + 1] ^= 0x10;
+    folder.Write("app/base.apk", archive);
+    return folder / "app";
+}
+
+TEST_F(ProgramTest, WhatTheStartNeedsAndCannotReadEndsItWithOneLine) {
+    for (const std::vector<std::string>& entry : {std::vector<std::string>{"resources", "assets/data/vbz3_idx.txt"},
+                                                  {"assets/scripts.vbz3", "lua/src/game/save"}}) {
+        SCOPED_TRACE(entry.back());
+        const TempDir app;
+        Process game = Run({"--app", ArchiveWithFlippedByte(app, entry), "--frames", "600"});
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Output(), MatchesRegex("peldram: cannot open the application archive [^\n]*"
+                                                "the entry \"" +
+                                                entry.back() + "\" is damaged[^\n]*\n"));
+    }
+}
+
+TEST_F(ProgramTest, ABrokenLevelFileOfTheDeveloperLeavesOutItsLevelsAndSaysWhy) {
+    const std::string packaged = ReadFile(SourcePath("content/packages/words/word-package/rookie_package.json"));
+    data.Write("res/word-package/rookie_package.json", packaged.substr(0, packaged.size() / 2));
+    Process game = Run({"--frames", "300", "--log"});
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(),
+                AllOf(HasSubstr("warning: [LUA]The levels of ROOKIE are left out: the level file is broken"),
+                      HasSubstr("Home is open")));
+}
+
+TEST_F(ProgramTest, WhatOthersLeaveWhereItWritesNeitherStopsNorRedirectsIt) {
+    const std::string elsewhere = data.Write("elsewhere", "untouched");
+    std::filesystem::create_symlink(elsewhere, data / "write-test.replacing");
+    ASSERT_EQ(mkfifo((data / "save.dat.replacing").c_str(), 0666), 0);
+    CreateDirectories(data / "device");
+    ASSERT_EQ(mkfifo((data / "device/analytics.jsonl").c_str(), 0666), 0);
+    Process game = Run({"--input", SourcePath("scripts/first-level.input"), "--log"});
+    ASSERT_TRUE(game.AwaitOutput("Cleared is open")) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Output(), HasSubstr("warning: Analytics events were not recorded: cannot write"));
+    EXPECT_TRUE(FileExists(data / "save.dat"));
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
 }
 
 using InputScriptTest = HostTest;

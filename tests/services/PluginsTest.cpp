@@ -1,5 +1,6 @@
 #include "assets/AssetBundleUri.h"
 #include "core/Files.h"
+#include "core/ScopeExit.h"
 #include "core/Text.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/activity/Activity.h"
@@ -13,6 +14,10 @@
 #include "services/plugins/GoogleFirebaseMgr.h"
 #include "services/plugins/iap.h"
 #include "support/ScriptTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace peldram {
 namespace {
@@ -223,6 +228,26 @@ TEST_F(Plugins, AnalyticsEventsAreRecordedWithTheirParametersAsWritten) {
     const auto session = [&](int line) { return TextRecord::Parse(lines[line])->Find("session"); };
     EXPECT_EQ(session(0), session(1));
     EXPECT_NE(session(1), session(3));
+}
+
+TEST_F(Plugins, AnEventThatDoesNotFitOnTheDiskLeavesNoPartOfItself) {
+    Run("Morvid.Firebase_LogEvent('first', '{}')");
+    const std::string before = ReadFile(data / "device/analytics.jsonl");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const rlimit tight{before.size() + 20, usual.rlim_max};
+        const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+        });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        Run("Morvid.Firebase_LogEvent('lost', '{}')");
+    }
+    EXPECT_EQ(log.Count("Analytics events were not recorded"), 1);
+    EXPECT_EQ(ReadFile(data / "device/analytics.jsonl"), before);
+    Run("Morvid.Firebase_LogEvent('third', '{}')");
+    EXPECT_THAT(Recorded(), ElementsAre(StartsWith(R"({"event":"first")"), StartsWith(R"({"event":"third")")));
 }
 
 TEST_F(Plugins, EarlyEventsWaitForTheDependencyCheck) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -48,6 +49,18 @@ bool Process::ReadSome() {
     if (count > 0)
         mOutput.append(chunk, static_cast<std::size_t>(count));
     return count > 0 || (count < 0 && errno == EINTR);
+}
+
+double Process::CpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(mId) + "/stat");
+    std::string field;
+    // The name in the second field has no spaces in these tests.
+    for (int skip = 0; skip < 13; ++skip)
+        stat >> field;
+    long long user = 0;
+    long long system = 0;
+    stat >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool Process::AwaitOutput(std::string_view text) {

@@ -18,6 +18,8 @@ public:
     // Waits until it has printed the text; false when it ends without.
     bool AwaitOutput(std::string_view text);
     void Signal(int signal) const;
+    // The processor time that it has used so far, while it runs.
+    double CpuSeconds() const;
     // Waits for its end and gives its exit status, or minus the signal that ended it.
     int Wait();
 

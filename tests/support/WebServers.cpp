@@ -106,6 +106,7 @@ CannedServer::CannedServer(std::function<Reply(const Request&)> answer)
 }
 
 CannedServer::~CannedServer() {
+    mEnding = true;
     ::shutdown(mListener, SHUT_RDWR);
     mThread.join();
     ::close(mListener);
@@ -126,6 +127,8 @@ void CannedServer::Serve(const std::function<Reply(const Request&)>& answer) {
         }
         const Reply reply = answer(request);
         ::send(connection, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
+        while (reply.trickle.count() > 0 && !mEnding && ::send(connection, " ", 1, MSG_NOSIGNAL) == 1)
+            std::this_thread::sleep_for(reply.trickle);
         if (reply.stall)
             stalled.push_back(connection);
         else

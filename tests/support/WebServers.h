@@ -4,6 +4,8 @@
 #include "support/Paths.h"
 #include "support/Process.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -20,6 +22,9 @@ public:
     // The directives go into the server's block. A secure one speaks TLS, with a certificate that nobody vouches for.
     explicit Nginx(const std::string& root, std::string_view directives = {}, bool secure = false);
 
+    // The secure one's certificate, which a client can be told to trust.
+    std::string Certificate() const { return mFolder / "certificate"; }
+
     // Stops the server, and gives a line for each request: "/path bytes=0- 206".
     std::vector<std::string> Stop();
 
@@ -34,6 +39,8 @@ public:
         std::string bytes;
         // Keeps the connection open afterwards, and silent.
         bool stall = false;
+        // Then sends a space at this interval, until the client goes. It keeps the server from taking others.
+        std::chrono::milliseconds trickle{};
     };
 
     struct Request {
@@ -59,6 +66,7 @@ private:
     std::string mUrl;
     mutable std::mutex mMutex;
     std::vector<std::string> mRanges;
+    std::atomic<bool> mEnding = false;
     std::thread mThread;
 };
 

@@ -176,6 +176,26 @@ TEST_F(UIImageTest, AFileTextureShowsWhatItCanReadAndIsOtherwiseBlank) {
     EXPECT_TRUE(hidden.GetTexture());
 }
 
+TEST_F(UIImageTest, AFileTexturesPictureGoesWithItOrWithItsNextFile) {
+    Open();
+    const std::string green = data / "green.png";
+    const std::string blue = data / "blue.png";
+    ImageCodec::Current().Save(Image(33, 17, Rgb(0x00ff00)), green);
+    ImageCodec::Current().Save(Image(33, 17, Rgb(0x0000ff)), blue);
+    auto& image = Add<VexaHttpTexture>(R"("VexaHttpTexture": {"httpUri": ")" + green + "\"}");
+    RunFrames();
+    const Handle<Texture> first = image.GetTexture();
+    ASSERT_TRUE(first);
+    image.SetHttpUri(blue);
+    EXPECT_THAT(Middle(), IsColor(0x0000ff));
+    EXPECT_FALSE(first);
+    const Handle<Texture> second = image.GetTexture();
+    ASSERT_TRUE(second);
+    image.gameObject().Destroy();
+    RunFrames();
+    EXPECT_FALSE(second);
+}
+
 TEST(LineSmootherTest, KeepsThePointsAndFillsLongGaps) {
     const auto smooth = [](std::vector<Vector3> points, float size) { return LineSmoother::SmoothLine(points, size); };
     EXPECT_THAT(smooth({}, 16), IsEmpty());

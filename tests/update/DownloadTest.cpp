@@ -113,6 +113,31 @@ TEST_F(DownloadThreads, SpeaksOnlyHttpAndTrustsNoUnknownCertificate) {
     EXPECT_EQ(ReadFile(path), "012345");
 }
 
+TEST_F(DownloadThreads, ASecureRequestIsNeverRedirectedToPlainText) {
+    const CannedServer plain({Http("200 OK", "Content-Length: 6", "secret")});
+    const std::string target = plain.Url().substr(plain.Url().find("://") + 3) + "file";
+    data.Write("secret", "secret");
+    const Nginx secure(data.Path(),
+                       Format("location = /to-http {{ return 302 http://{0}; }} "
+                              "location = /to-https {{ return 302 https://$host:$server_port/secret; }}",
+                              target),
+                       true);
+    const std::string site = "https" + Nginx::Url().substr(4);
+    const auto fetch = [&](const std::string& path) {
+        std::string body;
+        HttpRequest request(site + path, 0, {}, secure.Certificate());
+        request.Perform([](const auto&) { return true; },
+                        [&](std::string_view piece) {
+                            body += piece;
+                            return true;
+                        });
+        return body;
+    };
+    EXPECT_EQ(fetch("to-https"), "secret");
+    EXPECT_THAT([&] { fetch("to-http"); }, ThrowsMessage<HttpError>(HasSubstr("not supported")));
+    EXPECT_TRUE(plain.Ranges().empty());
+}
+
 TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
     const CannedServer server({Http("200 OK", "", std::string(5000, 'x'))});
     tasks.StartDownloadFile(server.Url(), data / "missing/file", 10);
@@ -148,11 +173,27 @@ TEST_F(DownloadThreads, WhateverEndsTheWaitCancelsTheDownloadAndKeepsItsBytes) {
     EXPECT_EQ(Download(rest.Url()), "error: only a step of the update script can download");
 }
 
-TEST_F(DownloadThreads, ASilentServerRunsIntoTheTimeLimit) {
-    const CannedServer silent({"", true});
-    HttpRequest request(silent.Url(), 0, {.stall = 50ms});
-    const auto accept = [](const auto&) { return true; };
-    EXPECT_THAT([&] { request.Perform(accept, accept); }, ThrowsMessage<HttpError>(HasSubstr("stopped sending")));
+TEST_F(DownloadThreads, ASilentOrSlowServerRunsIntoATimeLimit) {
+    const std::string header = Http("200 OK", "Content-Length: 100000", "");
+    const struct {
+        CannedServer::Reply reply;
+        HttpTimeouts limits;
+        const char* message;
+    } cases[] = {
+        {{"", true}, {.stall = 50ms}, "stopped sending"},
+        // A byte every 20 ms never stalls, but 5 in 100 ms is too slow.
+        {{header, false, 20ms}, {.stall = 50ms, .leastBytes = 10, .window = 100ms}, "fewer than 10 bytes in 0.1 s"},
+        {{header, false, 20ms},
+         {.stall = 50ms, .leastBytes = 1, .window = 100ms, .deadline = 300ms},
+         "taken more than 0.3 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CannedServer server(c.reply);
+        HttpRequest request(server.Url(), 0, c.limits);
+        const auto accept = [](const auto&) { return true; };
+        EXPECT_THAT([&] { request.Perform(accept, accept); }, ThrowsMessage<HttpError>(HasSubstr(c.message)));
+    }
 }
 
 } // namespace

@@ -33,6 +33,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 constexpr char kInstalled[] = "code 0, levels 0, version 1.0.1.0";
 constexpr char kFirst[] = "code 1, levels 1, version 1.0.1.1";
@@ -90,9 +91,9 @@ protected:
         ASSERT_EQ(RunPackTool({"publish", site.Path(), version}, output, output), 0) << output.str();
     }
 
-    // Starts in Updater mode, and says what the game then runs on.
-    std::string Play() {
-        Start(GameChoose::Updater);
+    // Says what the game runs on.
+    std::string Play(GameChoose mode = GameChoose::Updater) {
+        Start(mode);
         UpdaterDebug::Current().listener = [this](std::string_view line) { debug.append(line).append("\n"); };
         if (!AwaitNetwork(*this, [] { return GameGlobal::Current().IsAppStarted; }))
             return "no game after " + debug;
@@ -194,6 +195,19 @@ TEST_F(UpdateTest, WithoutAServerTheProgramReachesTheGameInAFixedNumberOfFrames)
     EXPECT_THAT(game.Output(), ContainsRegex("sendVoidOpRetryUpdate.*GameAppLoad: total time"));
 }
 
+TEST_F(UpdateTest, AServerThatTricklesDelaysTheGameNoLongerThanTheTimeLimitAndKeepsNoCoreBusy) {
+    const CannedServer trickling({"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", false, 100ms});
+    UseServer(trickling.Url());
+    const auto start = std::chrono::steady_clock::now();
+    Process game = Launch({"--set=update_time_limit=3", "--frames=2000"});
+    ASSERT_TRUE(game.AwaitOutput("GameAppLoad: total time")) << game.Output();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited.count(), 3);
+    EXPECT_LT(game.CpuSeconds(), waited.count() / 2);
+    EXPECT_THAT(game.Output(), HasSubstr("the update takes too long"));
+    EXPECT_EQ(game.Wait(), 0);
+}
+
 TEST_F(UpdateTest, AKilledDownloadResumesOrStartsOverWhenRangesAreIgnored) {
     Publish(1);
     ASSERT_NO_FATAL_FAILURE(KillDuringDownload());
@@ -263,6 +277,18 @@ TEST_F(UpdateTest, AnInstallThatHasLostAFileFallsBackOnTheApplicationsContent) {
     data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
     EXPECT_EQ(Play(), kInstalled);
     EXPECT_EQ(PlayOnline(), kSecond);
+}
+
+TEST_F(UpdateTest, UntilAnInstallHasFinishedTheOtherModesRunOnTheApplicationsContent) {
+    Publish(1);
+    ASSERT_EQ(PlayOnline(), kFirst);
+    Publish(2);
+    data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
+    data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    EXPECT_THAT(Play(GameChoose::Develop), StartsWith("code 0, levels 0"));
+    EXPECT_EQ(log.Count("An update has not finished installing"), 1);
+    EXPECT_EQ(PlayOnline(), kSecond);
+    EXPECT_EQ(Play(GameChoose::Develop), kSecond);
 }
 
 TEST_F(UpdateTest, AManifestAtABareHostHasItsFilesThereToo) {

@@ -102,6 +102,35 @@ TEST_F(VersionConfigTest, OnlyANewApplicationVersionThrowsDownloadsAway) {
     EXPECT_THAT(ReadFile(data / "preferences.json"), testing::HasSubstr("2.0.0.0"));
 }
 
+TEST_F(VersionConfigTest, TheCleanUpTouchesNothingOutsideTheDataFolderOrNotTheUpdatersInASharedOne) {
+    const TempDir elsewhere;
+    const auto fill = [](const TempDir& folder) {
+        for (const char* file : {"a.vbz3", "b.bytes", "photo.jpg"})
+            folder.Write(file, "");
+    };
+    const auto names = [](const TempDir& folder) {
+        std::vector<std::string> names;
+        for (const std::string& path : FilesIn(folder.Path()))
+            names.push_back(path.substr(path.rfind('/') + 1));
+        std::ranges::sort(names);
+        return names;
+    };
+    fill(elsewhere);
+    for (const char* folder : {"update", "vers"})
+        std::filesystem::create_symlink(elsewhere.Path(), data / folder);
+    GameAppVers::CheckFirstRun();
+    EXPECT_THAT(names(elsewhere), ElementsAre("a.vbz3", "b.bytes", "photo.jpg"));
+    EXPECT_TRUE(DirectoryExists(data / "update") && !std::filesystem::is_symlink(data / "update"));
+    EXPECT_TRUE(DirectoryExists(data / "vers") && !std::filesystem::is_symlink(data / "vers"));
+
+    options.settings["use_shared_update_folder"] = "on";
+    options.settings["shared_update_folder"] = elsewhere.Path();
+    options.settings["app_version"] = "2.0.0.0";
+    Start();
+    GameAppVers::CheckFirstRun();
+    EXPECT_THAT(names(elsewhere), ElementsAre("photo.jpg"));
+}
+
 TEST_F(VersionConfigTest, AnApplicationWithFewPackagesNeedsItsBaseUntilThatIsFinished) {
     TestContent content;
     for (const auto& [package, needed] : {std::pair("a", true), {"b", true}, {"c", true}, {"d", false}}) {

@@ -2,6 +2,7 @@
 
 #include "assets/AssetBundleUri.h"
 #include "assets/packages/PkgFunctions.h"
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "platform/engine/TextAsset.h"
@@ -16,9 +17,17 @@ namespace {
 
 constexpr std::string_view GxASSETS_VBZ3PATH = "assets/data/";
 
+// The update script keeps the manifest of a release here while it moves the release's files into place, so the
+// downloads are then a mixture of two releases.
+bool IsInstallUnfinished() {
+    return FileExists(AssetBundleUri::Current().m_dir_vers + std::string(AssetSources::installJournalName));
+}
+
 // Sorted, so that which of two downloads wins a name does not depend on the file system.
 std::vector<std::string> UpdateFileNames(std::string_view extension) {
     std::vector<std::string> names;
+    if (IsInstallUnfinished())
+        return names;
     for (const auto& file : std::filesystem::directory_iterator(AssetBundleUri::Current().m_dir_update)) {
         std::string name = file.path().filename();
         std::error_code ignored;
@@ -104,6 +113,9 @@ void AssetSources::LoadPkg(AssetIndex& table, PackageInfo package) {
 }
 
 void AssetSources::Load(AssetIndex& table) {
+    if (IsInstallUnfinished())
+        FWDebugUtil::LogWarning("An update has not finished installing, so the game runs on the content it came with "
+                                "until --mode updater finishes it");
     Report report;
     LoadAssetBundles(table, report);
     LoadPackages(table, report);

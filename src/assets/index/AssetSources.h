@@ -31,6 +31,8 @@ class AssetSources {
 public:
     static constexpr std::string_view updateGameBundleName = "game_update.bytes";
     static constexpr std::string_view updateTesselBundleName = "tessel_update.bytes";
+    // In the version folder. While it is there, nothing of the update folder is used.
+    static constexpr std::string_view installJournalName = "installing.json";
 
     // Starts the package library, and releases it again.
     AssetSources();

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
 
 namespace peldram {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 constexpr int kCheckFrames = 2;
 constexpr std::size_t kMaxWaitingEvents = 1000;
 // A file that has grown past this takes the place of the one before, so there are never more than two.
-constexpr std::streamoff kMaxFileSize = 1 << 20;
+constexpr std::int64_t kMaxFileSize = 1 << 20;
 
 } // namespace
 
@@ -78,10 +77,7 @@ std::string Analytics::Describe(const Event& event) {
 
 void Analytics::Append(std::string_view lines) const {
     CreateDirectories(ParentDirectory(mFile));
-    std::ofstream file(mFile, std::ios::app);
-    if (!(file << lines << std::flush))
-        throw std::runtime_error("cannot write " + mFile);
-    if (file.tellp() > kMaxFileSize)
+    if (AppendToFile(mFile, lines) > kMaxFileSize)
         std::rename(mFile.c_str(), (mFile + ".old").c_str());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/net/HttpRequest.h"
 
+#include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/ScopeExit.h"
 #include "core/Text.h"
@@ -16,6 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr char kProtocols[] = "http,https";
+// What was asked for in secret stays secret: a server, or whoever stands in its way, could otherwise redirect it to
+// plain text.
+constexpr char kSecureProtocols[] = "https";
 constexpr long kMostRedirects = 10;
 constexpr long kReceiveBufferSize = 256 * 1024;
 // How often a silent connection is checked against the stall limit.
@@ -65,13 +69,16 @@ std::string HttpResponse::StatusName() const {
 // It goes through the multi interface, because only that can be woken from another thread.
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts) : mStallLimit(timeouts.stall) {
+    Transfer(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts, const std::string& authorities)
+        : mLimits(timeouts) {
         if (!mEasy || !mMulti)
             throw HttpError("cannot start the HTTP client");
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_RANGE, (std::to_string(firstByte) + "-").c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, StartsWithIgnoreCase(url, "https://") ? kSecureProtocols : kProtocols);
+        if (!authorities.empty())
+            Set(CURLOPT_CAINFO, authorities.c_str());
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
@@ -112,6 +119,7 @@ private:
         try {
             if (!self.mStopped && (self.*take)({bytes, count})) {
                 self.mLastHeard = Clock::now();
+                self.mWindowBytes += static_cast<std::int64_t>(count);
                 return count;
             }
         } catch (const std::exception&) {
@@ -135,17 +143,32 @@ private:
     CURLcode Run() {
         Check(curl_multi_add_handle(mMulti.get(), mEasy.get()));
         const ScopeExit remove([this] { curl_multi_remove_handle(mMulti.get(), mEasy.get()); });
-        mLastHeard = Clock::now();
+        const Clock::time_point start = Clock::now();
+        mLastHeard = mWindowStart = start;
         while (!mStopped) {
             int count = 0;
             Check(curl_multi_perform(mMulti.get(), &count));
             if (const CURLMsg* const end = curl_multi_info_read(mMulti.get(), &count))
                 return end->data.result;
-            if (Clock::now() - mLastHeard > mStallLimit)
-                throw HttpError("the server has stopped sending");
+            CheckPace(start);
             Check(curl_multi_poll(mMulti.get(), nullptr, 0, kPollMilliseconds, nullptr));
         }
         return CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    void CheckPace(Clock::time_point start) {
+        const Clock::time_point now = Clock::now();
+        if (now - mLastHeard > mLimits.stall)
+            throw HttpError("the server has stopped sending");
+        if (now - start > mLimits.deadline)
+            throw HttpError(Format("the download has taken more than {0} s", mLimits.deadline.count() / 1000.0));
+        if (now - mWindowStart < mLimits.window)
+            return;
+        if (mWindowBytes < mLimits.leastBytes)
+            throw HttpError(Format("the server sends fewer than {0} bytes in {1} s", mLimits.leastBytes,
+                                   mLimits.window.count() / 1000.0));
+        mWindowStart = now;
+        mWindowBytes = 0;
     }
 
     bool TakeHeader(std::string_view line) {
@@ -169,24 +192,28 @@ private:
         return std::exchange(mOnResponse, nullptr)(mResponse);
     }
 
-    const std::chrono::milliseconds mStallLimit;
+    const HttpTimeouts mLimits;
     char mErrorText[CURL_ERROR_SIZE] = {};
     ResponseHandler mOnResponse;
     BodyHandler mOnBody;
     HttpResponse mResponse;
     Clock::time_point mLastHeard;
+    // Bytes are counted in windows of time, for the least rate.
+    Clock::time_point mWindowStart;
+    std::int64_t mWindowBytes = 0;
     std::exception_ptr mFailure;
     std::atomic<bool> mStopped = false;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mEasy{curl_easy_init(), curl_easy_cleanup};
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mMulti{curl_multi_init(), curl_multi_cleanup};
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts) {
+HttpRequest::HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts,
+                         const std::string& authorities) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK)
         throw HttpError(curl_easy_strerror(started));
     RequireHttpUrl(url);
-    mTransfer = std::make_unique<Transfer>(url, firstByte, timeouts);
+    mTransfer = std::make_unique<Transfer>(url, firstByte, timeouts, authorities);
 }
 
 HttpRequest::~HttpRequest() = default;

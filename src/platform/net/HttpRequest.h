@@ -1,5 +1,6 @@
-// One GET of the rest of a file. It speaks http and https and nothing else, also after a redirect, and it checks
-// certificates. Its time limits are in real time, whatever clock the game runs on.
+// One GET of the rest of a file. It speaks http and https and nothing else, also after a redirect, never lets a
+// redirect take an https request to http, and it checks certificates. Its time limits are in real time, whatever
+// clock the game runs on.
 #pragma once
 
 #include <chrono>
@@ -41,6 +42,11 @@ struct HttpTimeouts {
     std::chrono::milliseconds connect{5'000};
     // The longest that the server may send nothing.
     std::chrono::milliseconds stall{15'000};
+    // A server that sends a byte now and then never stalls, so it must also send this many bytes in every window.
+    std::int64_t leastBytes = 16 * 1024;
+    std::chrono::milliseconds window{30'000};
+    // The longest that a whole transfer may take, however fast it goes.
+    std::chrono::milliseconds deadline{600'000};
 };
 
 class HttpRequest {
@@ -49,8 +55,10 @@ public:
     using ResponseHandler = std::function<bool(const HttpResponse& response)>;
     using BodyHandler = std::function<bool(std::string_view piece)>;
 
-    // Throws HttpError for an address that is malformed or of another protocol.
-    HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts = {});
+    // Throws HttpError for an address that is malformed or of another protocol. Certificates are checked against the
+    // system's authorities, or against those in the file named.
+    HttpRequest(const std::string& url, std::int64_t firstByte, HttpTimeouts timeouts = {},
+                const std::string& authorities = {});
     ~HttpRequest();
 
     // Blocks until the transfer ends, and tells whether the whole body came. Hands over the final response, whatever

@@ -25,7 +25,7 @@ void VexaHttpTexture::SetHttpUri(std::string uri) {
     if (uri == mUri)
         return;
     mUri = std::move(uri);
-    mHTTPTexture = nullptr;
+    ReleasePicture();
     MarkRepaint();
     if (mUri.empty())
         mState = State::Done;
@@ -46,6 +46,18 @@ void VexaHttpTexture::OnUpdate() {
     }
     if (mState == State::Done)
         UITextureBase::OnUpdate();
+}
+
+void VexaHttpTexture::OnDestroyed() {
+    ReleasePicture();
+    UITextureBase::OnDestroyed();
+}
+
+// The texture is this widget's own, made from its file. Left to the sweep of unused assets, which comes with the next
+// scene, every picture shown in between would keep its memory: a megabyte for each level cleared.
+void VexaHttpTexture::ReleasePicture() {
+    if (const Handle<Texture> texture = std::exchange(mHTTPTexture, nullptr))
+        texture->Destroy();
 }
 
 void VexaHttpTexture::PushHTTPData() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnDestroyed() override;
+    void ReleasePicture();
 
     void PushHTTPData();
     void HTTPRequestUrl();

@@ -2,6 +2,8 @@
 // may end a task or look at it.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ public:
 
     State GetState() const;
     bool IsRunning() const { return GetState().IsRunning; }
+    // Blocks until the task ends or the time has passed.
+    void AwaitEnd(std::chrono::milliseconds most) const;
 
     // An earlier error's text stays.
     void finished();
@@ -32,6 +36,7 @@ protected:
 
 private:
     mutable std::mutex mMutex;
+    mutable std::condition_variable mChanged;
     State mState;
 };
 

@@ -1,5 +1,7 @@
 #include "update/tasks/StreamCopyHelper.h"
 
+#include "core/Files.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +18,12 @@ constexpr std::size_t kChunkSize = 2048;
 void StreamCopyHelper::StartCopy(const std::string& path, Mode mode) {
     mPath = path;
     mMode = mode;
-    mOutStream.reset(std::fopen(path.c_str(), "abe"));
-    if (!mOutStream)
+    const int file = OpenToAppend(path);
+    mOutStream.reset(fdopen(file, "ab"));
+    if (!mOutStream) {
+        close(file);
         FailToWrite();
+    }
     std::setvbuf(mOutStream.get(), mBuff.data(), _IOFBF, mBuff.size());
     mCount = static_cast<std::int64_t>(std::filesystem::file_size(path));
     SetState({.errstr = ""});

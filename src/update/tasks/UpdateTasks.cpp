@@ -23,6 +23,11 @@ AsyncTask* UpdateTasks::Current() const {
     return mDownload && mDownload->HasHandedOver() ? mCopyHelper.get() : asynTask.get();
 }
 
+void UpdateTasks::AwaitDownload(std::chrono::milliseconds most) const {
+    if (mDownload)
+        Current()->AwaitEnd(most);
+}
+
 void UpdateTasks::Start(std::shared_ptr<AsyncTask> task) {
     CancelDownload();
     asynTask = std::move(task);

@@ -16,6 +16,9 @@ public:
     // current task with an error.
     void StartDownloadFile(const std::string& url, const std::string& path, std::int64_t size);
 
+    // Blocks while a download goes on, for at most the time given.
+    void AwaitDownload(std::chrono::milliseconds most) const;
+
     // Both do nothing without a current task.
     void SetFinished();
     void SetError(std::string message);

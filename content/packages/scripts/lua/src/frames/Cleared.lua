@@ -23,6 +23,7 @@ end
 -- `result` is {level, isTrial, prize, picture}.
 function Open(self, result)
     self.result = result
+    self.isUnsaved = game.save.TakeFailure()
     self.following = not result.isTrial and game.levels.all[result.level.number + 1]
     self.u_photo:GO_GetComponent("VexaHttpTexture"):SetHttpTexture(result.picture)
     self.u_prize.GO_active = result.prize > 0
@@ -48,6 +49,6 @@ end
 function Refresh(self)
     local level, isTrial = self.result.level, self.result.isTrial
     self.u_card:GO_GetFontString("Title").text = text.Get((self.following or isTrial) and "cleared" or "cleared_all")
-    self.u_note.text = text.Theme(level)
+    self.u_note.text = self.isUnsaved and text.Get("progress_unsaved") or text.Theme(level)
     widgets.SetCaption(self.u_next, self.following and "next" or isTrial and "edit" or "home")
 end

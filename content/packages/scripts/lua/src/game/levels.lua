@@ -10,12 +10,18 @@ function Load()
     for position = 1, count do
         local row = rows[position]
         local chapter = {package = row.package, title = row.title, reward = row.reward, levels = {}}
-        WordGlobal.LoadPackage(chapter.package)
-        while WordGlobal.IsValidLevel(#chapter.levels + 1) do
-            local level = {chapter = chapter, index = #chapter.levels + 1, number = #all + 1}
-            chapter.levels[level.index], all[level.number] = level, level
+        -- A package that cannot be read, such as a broken copy in res/, leaves out its levels and not the game's.
+        local isRead, failure = pcall(WordGlobal.LoadPackage, chapter.package)
+        if isRead then
+            while WordGlobal.IsValidLevel(#chapter.levels + 1) do
+                local level = {chapter = chapter, index = #chapter.levels + 1, number = #all + 1}
+                chapter.levels[level.index], all[level.number] = level, level
+            end
+            chapters[#chapters + 1] = chapter
+        else
+            local reason = tostring(failure):match("[^\n]*$")
+            Morvid.LogWarning("The levels of {0} are left out: {1}", chapter.package, reason)
         end
-        chapters[position] = chapter
     end
 end
 

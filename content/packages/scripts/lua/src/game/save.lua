@@ -54,13 +54,26 @@ function Load()
     end
 end
 
+local hasFailed, isToldOfFailure = false, false
+
 -- Stores the changes and lets every frame show them. When the disk is full that is logged, and the game goes on.
 function Set(changes)
     for key, value in pairs(changes) do
         data[key] = value
     end
-    Morvid.PCall(Morvid.SaveEncryptDataText, FILE, json.encode(data))
+    if not Morvid.PCall(Morvid.SaveEncryptDataText, FILE, json.encode(data)) then
+        hasFailed = true
+    end
     Pebla.SendVexaEvent("GAME_CHANGED")
+end
+
+-- True once in a run, after a save has failed, so that the player is told that progress is not kept.
+function TakeFailure()
+    if hasFailed and not isToldOfFailure then
+        isToldOfFailure = true
+        return true
+    end
+    return false
 end
 
 function SetCleared(package, count, prize)
