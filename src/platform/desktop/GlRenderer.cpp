@@ -1,5 +1,6 @@
 #include "platform/desktop/GlRenderer.h"
 
+#include "core/Format.h"
 #include "platform/desktop/Sdl.h"
 
 #define GL_GLEXT_PROTOTYPES
@@ -8,64 +9,86 @@
 namespace peldram {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 120
+// Each combination of effects that a command uses gets a program of its own, built from these sources with that
+// combination defined, so that a plain sprite or glyph pays for no clip, mask or light. The fragment shader is the twin
+// of Painter in engine/graphics/Rasterizer.cpp: keep their arithmetic in the same order.
+constexpr const char* kVertexShader = R"(
 uniform vec2 screenSize;
 attribute vec3 position;
 attribute vec2 uv;
 attribute vec4 color;
-varying vec4 atPosition;
 varying vec2 atUv;
 varying vec4 atColor;
+#if CLIP_COUNT > 0
+varying vec4 atPosition;
+#endif
 
 void main() {
+#if CLIP_COUNT > 0
     atPosition = vec4(position, 1.0);
+#endif
     atUv = uv;
     atColor = color;
     gl_Position = vec4(position / vec3(screenSize, 1.0) * 2.0 - 1.0, 1.0);
 })";
 
-// The twin of Painter in engine/graphics/Rasterizer.cpp.
-constexpr const char* kFragmentShader = R"(#version 120
-uniform sampler2D mainTexture, lightTexture, maskTexture;
-uniform bool isText, isGray, hasLight, hasMask;
-uniform float lightShift;
-uniform int clipCount;
-uniform vec4 clipX[4], clipY[4];
-uniform vec2 clipSharpness[4];
-varying vec4 atPosition;
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D mainTexture;
 varying vec2 atUv;
 varying vec4 atColor;
+
+#if LIGHT
+uniform sampler2D lightTexture;
+uniform float lightShift;
+#endif
+
+#if CLIP_COUNT > 0
+uniform vec4 clipX[CLIP_COUNT], clipY[CLIP_COUNT];
+uniform vec2 clipSharpness[CLIP_COUNT];
+varying vec4 atPosition;
 
 vec2 across(int i) {
     return vec2(dot(clipX[i], atPosition), dot(clipY[i], atPosition));
 }
 
+#if MASK
+uniform sampler2D maskTexture;
+#endif
+
 float visibility() {
     float least = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (i < clipCount) {
-            vec2 inside = (1.0 - abs(across(i))) * clipSharpness[i];
-            least = min(least, min(inside.x, inside.y));
-        }
+    for (int i = 0; i < CLIP_COUNT; ++i) {
+        vec2 inside = (1.0 - abs(across(i))) * clipSharpness[i];
+        least = min(least, min(inside.x, inside.y));
     }
-    if (hasMask)
-        least *= texture2D(maskTexture, across(0) * 0.5 + 0.5).a;
+#if MASK
+    least *= texture2D(maskTexture, across(0) * 0.5 + 0.5).a;
+#endif
     return max(least, 0.0);
 }
+#endif
 
 void main() {
     vec4 texel = texture2D(mainTexture, atUv);
-    vec4 color = atColor * (isText ? texel.aaaa : texel);
-    if (isGray)
-        color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
-    if (hasLight) {
-        vec2 lightUv = vec2(atUv.x + lightShift, atUv.y);
-        vec3 light = texture2D(lightTexture, lightUv).rgb * step(0.0, lightUv.x) * step(lightUv.x, 1.0);
-        color.rgb = min(color.rgb + light * color.a, color.a);
-    }
+#if TEXT
+    vec4 color = atColor * texel.aaaa;
+#else
+    vec4 color = atColor * texel;
+#endif
+#if GRAY
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#if LIGHT
+    vec2 lightUv = vec2(atUv.x + lightShift, atUv.y);
+    vec3 light = texture2D(lightTexture, lightUv).rgb * step(0.0, lightUv.x) * step(lightUv.x, 1.0);
+    color.rgb = min(color.rgb + light * color.a, color.a);
+#endif
+#if CLIP_COUNT > 0
     gl_FragColor = color * visibility();
+#else
+    gl_FragColor = color;
+#endif
 })";
-static_assert(Shader::kMaxClipCount == 4, "the fragment shader's arrays have this length");
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 enum TextureUnit { kMainUnit, kLightUnit, kMaskUnit };
@@ -87,10 +110,32 @@ SDL_GLContext CreateContext(SDL_Window& window) {
 
 } // namespace
 
+GlRenderer::Variant GlRenderer::Variant::Of(const DrawCommand& command) {
+    Variant variant;
+    variant.tint = command.effect == ShaderEffect::Text   ? Tint::Text
+                   : command.effect == ShaderEffect::Gray ? Tint::Gray
+                                                          : Tint::Plain;
+    variant.light = command.light != nullptr;
+    variant.clipCount = command.clipCount;
+    variant.mask = command.mask != nullptr && command.clipCount > 0;
+    return variant;
+}
+
+std::size_t GlRenderer::Variant::Index() const {
+    return ((static_cast<std::size_t>(tint) * 2 + light) * 2 + mask) * (Shader::kMaxClipCount + 1) +
+           static_cast<std::size_t>(clipCount);
+}
+
+std::string GlRenderer::Variant::Defines() const {
+    return Format("#version 120\n#define TEXT {0}\n#define GRAY {1}\n#define LIGHT {2}\n#define MASK {3}\n"
+                  "#define CLIP_COUNT {4}\n",
+                  int(tint == Tint::Text), int(tint == Tint::Gray), int(light), int(mask), clipCount);
+}
+
 // The functions are looked up at run time, so that the program also starts on a machine without OpenGL.
 #define GL_FUNCTION(name) const decltype(&gl##name) name = LoadFunction<decltype(&gl##name)>("gl" #name)
 
-// Deleting the context frees the program, the buffers and the textures with it.
+// Deleting the context frees the programs, the buffers and the textures with it.
 struct GlRenderer::Context {
     const std::unique_ptr<void, SdlDeleter<SDL_GL_DeleteContext>> handle;
 
@@ -104,6 +149,7 @@ struct GlRenderer::Context {
     GL_FUNCTION(CompileShader);
     GL_FUNCTION(CreateProgram);
     GL_FUNCTION(CreateShader);
+    GL_FUNCTION(DeleteShader);
     GL_FUNCTION(DeleteTextures);
     GL_FUNCTION(DrawElements);
     GL_FUNCTION(Enable);
@@ -128,29 +174,24 @@ struct GlRenderer::Context {
     GL_FUNCTION(VertexAttribPointer);
     GL_FUNCTION(Viewport);
 
-    const GLuint program = BuildProgram();
-    const GLint screenSize = Uniform("screenSize");
-    const GLint isText = Uniform("isText"), isGray = Uniform("isGray");
-    const GLint hasLight = Uniform("hasLight"), lightShift = Uniform("lightShift");
-    const GLint hasMask = Uniform("hasMask"), clipCount = Uniform("clipCount");
-    const GLint clipX = Uniform("clipX"), clipY = Uniform("clipY"), clipSharpness = Uniform("clipSharpness");
-
     explicit Context(SDL_Window& window) : handle(CreateContext(window)) {}
-
-    GLint Uniform(const char* name) const { return GetUniformLocation(program, name); }
 
     std::string Text(GLenum name) const {
         const GLubyte* text = GetString(name);
         return text ? reinterpret_cast<const char*>(text) : "";
     }
 
-    GLuint BuildProgram() const {
+    Program Build(const Variant& variant) const {
         const GLuint built = CreateProgram();
+        const std::string defines = variant.Defines();
         const auto attach = [&](GLenum stage, const char* source) {
             const GLuint shader = CreateShader(stage);
-            ShaderSource(shader, 1, &source, nullptr);
+            const char* parts[] = {defines.c_str(), source};
+            ShaderSource(shader, 2, parts, nullptr);
             CompileShader(shader);
             AttachShader(built, shader);
+            // Freed with the program.
+            DeleteShader(shader);
         };
         attach(GL_VERTEX_SHADER, kVertexShader);
         attach(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -163,17 +204,26 @@ struct GlRenderer::Context {
         GetProgramiv(built, GL_LINK_STATUS, &linked);
         if (!linked)
             throw std::runtime_error("OpenGL " + Text(GL_VERSION) + " cannot run the shaders");
-        return built;
+
+        const auto uniform = [&](const char* name) { return GetUniformLocation(built, name); };
+        UseProgram(built);
+        Uniform1i(uniform("mainTexture"), kMainUnit);
+        Uniform1i(uniform("lightTexture"), kLightUnit);
+        Uniform1i(uniform("maskTexture"), kMaskUnit);
+        return {built,
+                uniform("screenSize"),
+                uniform("lightShift"),
+                uniform("clipX"),
+                uniform("clipY"),
+                uniform("clipSharpness")};
     }
 };
 
 #undef GL_FUNCTION
 
 GlRenderer::GlRenderer(SDL_Window& window) : mGl(std::make_unique<Context>(window)) {
-    mGl->UseProgram(mGl->program);
-    mGl->Uniform1i(mGl->Uniform("mainTexture"), kMainUnit);
-    mGl->Uniform1i(mGl->Uniform("lightTexture"), kLightUnit);
-    mGl->Uniform1i(mGl->Uniform("maskTexture"), kMaskUnit);
+    // The plainest program is built at once, so that a machine that cannot run it draws in software from the start.
+    Use(Variant{});
     for (const Attribute attribute : {kPosition, kUv, kColor})
         mGl->EnableVertexAttribArray(attribute);
     mGl->Enable(GL_BLEND);
@@ -195,16 +245,19 @@ void GlRenderer::Draw(const DisplayList& list) {
     if (list.commands.empty())
         return;
 
+    mScreenSize = {list.width, list.height};
     const ScreenVertex& first = list.vertices.front();
-    mGl->Uniform2f(mGl->screenSize, static_cast<float>(list.width), static_cast<float>(list.height));
     mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
     mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
     for (const DrawCommand& command : list.commands) {
-        SetUniforms(command);
+        const Variant variant = Variant::Of(command);
+        SetUniforms(Use(variant), command);
         Bind(kMainUnit, command.texture, command.effect == ShaderEffect::Premultiplied);
-        Bind(kLightUnit, command.light);
-        Bind(kMaskUnit, command.mask);
+        if (variant.light)
+            Bind(kLightUnit, command.light);
+        if (variant.mask)
+            Bind(kMaskUnit, command.mask);
         mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                           &list.indices[command.firstIndex]);
     }
@@ -222,13 +275,25 @@ GraphicsDevice GlRenderer::Device() const {
     return device;
 }
 
-void GlRenderer::SetUniforms(const DrawCommand& command) {
-    mGl->Uniform1i(mGl->isText, command.effect == ShaderEffect::Text);
-    mGl->Uniform1i(mGl->isGray, command.effect == ShaderEffect::Gray);
-    mGl->Uniform1i(mGl->hasLight, command.light != nullptr);
-    mGl->Uniform1f(mGl->lightShift, command.lightShift);
-    mGl->Uniform1i(mGl->hasMask, command.mask != nullptr);
-    mGl->Uniform1i(mGl->clipCount, command.clipCount);
+// Built when first needed: most combinations never are.
+const GlRenderer::Program& GlRenderer::Use(const Variant& variant) {
+    Program& program = mPrograms[variant.Index()];
+    if (!program.name)
+        program = mGl->Build(variant);
+    if (mCurrent != &program) {
+        mCurrent = &program;
+        mGl->UseProgram(program.name);
+    }
+    if (program.screenSize != mScreenSize) {
+        program.screenSize = mScreenSize;
+        mGl->Uniform2f(program.screenSizeAt, static_cast<float>(mScreenSize.x), static_cast<float>(mScreenSize.y));
+    }
+    return program;
+}
+
+void GlRenderer::SetUniforms(const Program& program, const DrawCommand& command) {
+    if (command.light)
+        mGl->Uniform1f(program.lightShiftAt, command.lightShift);
     if (command.clipCount == 0)
         return;
 
@@ -239,9 +304,9 @@ void GlRenderer::SetUniforms(const DrawCommand& command) {
         y[i] = command.clips[i].y;
         sharpness[i] = command.clips[i].sharpness;
     }
-    mGl->Uniform4fv(mGl->clipX, command.clipCount, &x[0].x);
-    mGl->Uniform4fv(mGl->clipY, command.clipCount, &y[0].x);
-    mGl->Uniform2fv(mGl->clipSharpness, command.clipCount, &sharpness[0].x);
+    mGl->Uniform4fv(program.clipXAt, command.clipCount, &x[0].x);
+    mGl->Uniform4fv(program.clipYAt, command.clipCount, &y[0].x);
+    mGl->Uniform2fv(program.clipSharpnessAt, command.clipCount, &sharpness[0].x);
 }
 
 void GlRenderer::Bind(int unit, const Texture* texture, bool alreadyPremultiplied) {

@@ -126,11 +126,13 @@ Handle<Texture> DrawSampler() {
     camera.backgroundColor = Color::FromBytes(Rgb(0x304060));
     const Image stripes = Strip({Rgb(0xff4000), {0, 0, 0, 0}, {40, 200, 90, 160}, Rgb(0xffffff)});
 
+    // The window has a program for each combination, so each effect comes with another number of clips.
     float y = 4;
-    for (const char* effect :
-         {"Transparent Colored", "Premultiplied Colored", "Text", "GrayShader", "EffectFlowLight"}) {
-        Quad& quad = AddQuad({4, y, 190, 36}, {200, 220, 180, 230}, Format("Hidden/Unlit/{0} 2", effect));
-        quad.Showing(stripes).clips = {ClipTo({10, 0, 170, 400}, {30, 0}), ClipTo({0, 12, 200, 180}, {0, 10})};
+    for (const char* shader : {"Hidden/Unlit/Transparent Colored 4", "Hidden/Unlit/Premultiplied Colored 3",
+                               "Unlit/Text", "Hidden/Unlit/GrayShader 1", "Hidden/Unlit/EffectFlowLight 2"}) {
+        Quad& quad = AddQuad({4, y, 190, 36}, {200, 220, 180, 230}, shader);
+        quad.Showing(stripes).clips = {ClipTo({10, 0, 170, 400}, {30, 0}), ClipTo({0, 12, 200, 180}, {0, 10}),
+                                       ClipTo({0, 0, 185, 400}, {8, 0}), ClipTo({0, 20, 200, 380}, {0, 4})};
         quad.material->SetTexture("_FlowLightTex", Texture::Create(Strip({{}, Rgb(0x8080ff), {}})));
         quad.material->SetFloat("_FlowLightOffset", 0.2f);
         quad.material->SetFloat("_IsOpenFlowLight", 1);
