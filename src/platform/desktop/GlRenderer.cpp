@@ -6,6 +6,8 @@
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
 
+#include <cmath>
+
 namespace peldram {
 namespace {
 
@@ -150,6 +152,7 @@ struct GlRenderer::Context {
     GL_FUNCTION(CreateProgram);
     GL_FUNCTION(CreateShader);
     GL_FUNCTION(DeleteShader);
+    GL_FUNCTION(Disable);
     GL_FUNCTION(DeleteTextures);
     GL_FUNCTION(DrawElements);
     GL_FUNCTION(Enable);
@@ -161,6 +164,7 @@ struct GlRenderer::Context {
     GL_FUNCTION(GetUniformLocation);
     GL_FUNCTION(LinkProgram);
     GL_FUNCTION(ReadPixels);
+    GL_FUNCTION(Scissor);
     GL_FUNCTION(ShaderSource);
     GL_FUNCTION(TexImage2D);
     GL_FUNCTION(TexParameterf);
@@ -221,7 +225,7 @@ struct GlRenderer::Context {
 
 #undef GL_FUNCTION
 
-GlRenderer::GlRenderer(SDL_Window& window) : mGl(std::make_unique<Context>(window)) {
+GlRenderer::GlRenderer(SDL_Window& window) : mWindow(window), mGl(std::make_unique<Context>(window)) {
     // The plainest program is built at once, so that a machine that cannot run it draws in software from the start.
     Use(Variant{});
     for (const Attribute attribute : {kPosition, kUv, kColor})
@@ -233,24 +237,99 @@ GlRenderer::GlRenderer(SDL_Window& window) : mGl(std::make_unique<Context>(windo
     mGl->GenTextures(1, &mWhite);
     mGl->BindTexture(GL_TEXTURE_2D, mWhite);
     UploadLevels(white);
+
+    mKeepsBackBuffer = KeepsBackBuffer();
 }
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::Draw(const DisplayList& list) {
+void GlRenderer::Present(const DisplayList& list) {
+    mUnshown |= Draw(list);
+    if (!mUnshown)
+        return;
+    SDL_GL_SwapWindow(&mWindow);
+    mUnshown = false;
+    mBackBufferLost = !mKeepsBackBuffer;
+}
+
+Image GlRenderer::Capture(const DisplayList& list) {
+    // Drawn whole then, even if nothing changed.
+    if (mBackBufferLost)
+        mChanges.Forget();
+    mUnshown |= Draw(list);
+    Image image(list.width, list.height);
+    mGl->ReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image;
+}
+
+void GlRenderer::Expose() {
+    mUnshown = true;
+    mChanges.Forget();
+}
+
+// Redrawing only where the picture changed needs a back buffer that keeps the last picture. Keeping it elsewhere and
+// copying it over costs a software renderer more than it saves, so without one any change redraws all.
+bool GlRenderer::Draw(const DisplayList& list) {
     DropDeadTextures();
+    const std::span<const PixelArea> areas = mChanges.Update(list);
+    if (areas.empty())
+        return false;
+
+    const bool whole = mBackBufferLost || areas.front() == PixelArea{0, 0, list.width, list.height};
+    mBackBufferLost = false;
+    mScreenSize = {list.width, list.height};
     mGl->Viewport(0, 0, list.width, list.height);
     mGl->ClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-    mGl->Clear(GL_COLOR_BUFFER_BIT);
-    if (list.commands.empty())
-        return;
+    if (!list.vertices.empty()) {
+        const ScreenVertex& first = list.vertices.front();
+        mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+        mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+        mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+    }
+    if (whole) {
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(list, std::nullopt);
+        return true;
+    }
 
-    mScreenSize = {list.width, list.height};
-    const ScreenVertex& first = list.vertices.front();
-    mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-    mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+    mGl->Enable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : areas) {
+        mGl->Scissor(area.x, area.y, area.width, area.height);
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(list, area);
+    }
+    mGl->Disable(GL_SCISSOR_TEST);
+    return true;
+}
+
+// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
+void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> area) {
+    const auto reaches = [&](std::size_t index) {
+        Vector2 low(INFINITY), high(-INFINITY);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vector3 position = list.vertices[list.indices[index + corner]].position;
+            low = glm::min(low, Vector2(position));
+            high = glm::max(high, Vector2(position));
+        }
+        return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
+               high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
+    };
+
     for (const DrawCommand& command : list.commands) {
+        const std::uint32_t* indices = &list.indices[command.firstIndex];
+        std::size_t count = command.indexCount;
+        if (area) {
+            mPart.clear();
+            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+                if (reaches(i))
+                    mPart.insert(mPart.end(), &list.indices[i], &list.indices[i] + 3);
+            }
+            if (mPart.empty())
+                continue;
+            indices = mPart.data();
+            count = mPart.size();
+        }
+
         const Variant variant = Variant::Of(command);
         SetUniforms(Use(variant), command);
         Bind(kMainUnit, command.texture, command.effect == ShaderEffect::Premultiplied);
@@ -258,15 +337,27 @@ void GlRenderer::Draw(const DisplayList& list) {
             Bind(kLightUnit, command.light);
         if (variant.mask)
             Bind(kMaskUnit, command.mask);
-        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                          &list.indices[command.firstIndex]);
+        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
     }
 }
 
-Image GlRenderer::ReadBack(int width, int height) const {
-    Image image(width, height);
-    mGl->ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    return image;
+// OpenGL leaves the back buffer undefined after a swap, and drivers that rotate buffers hand back an older picture.
+// Three swaps of three shades tell a driver that keeps it: each buffer of a rotation would show an older shade. They
+// touch one pixel of the hidden window, which the first frame clears.
+bool GlRenderer::KeepsBackBuffer() {
+    // The window sets its own later; a hidden window may never see a vertical blank to wait for.
+    SDL_GL_SetSwapInterval(0);
+    mGl->Enable(GL_SCISSOR_TEST);
+    mGl->Scissor(0, 0, 1, 1);
+    for (const float shade : {0.2f, 0.4f, 0.6f}) {
+        mGl->ClearColor(shade, shade, shade, 1);
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(&mWindow);
+    }
+    mGl->Disable(GL_SCISSOR_TEST);
+    std::uint8_t pixel[4] = {};
+    mGl->ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return pixel[0] == 153 && pixel[1] == 153 && pixel[2] == 153;
 }
 
 GraphicsDevice GlRenderer::Device() const {

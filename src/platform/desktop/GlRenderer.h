@@ -1,14 +1,18 @@
 // Draws display lists with the graphics card, through OpenGL 2.1, pixel for pixel as the engine's Rasterizer does. Each
-// combination of effects has a program of its own, so that a command pays only for the effects that it uses.
+// combination of effects has a program of its own, so that a command pays only for the effects that it uses. A list
+// that looks as the last one did is not drawn again, and where the back buffer keeps its picture only the parts of the
+// screen that changed are.
 #pragma once
 
 #include "platform/engine/graphics/DisplayList.h"
 #include "platform/engine/graphics/Graphics.h"
+#include "platform/engine/graphics/ScreenChanges.h"
 #include "platform/engine/graphics/Texture.h"
 
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
@@ -20,10 +24,12 @@ public:
     explicit GlRenderer(SDL_Window& window);
     ~GlRenderer();
 
-    // Into the window's back buffer.
-    void Draw(const DisplayList& list);
-    // What the last Draw left there.
-    Image ReadBack(int width, int height) const;
+    // Draws what has changed since the last list, and shows it. While nothing changes it does nothing at all.
+    void Present(const DisplayList& list);
+    // The picture of the list, as Present would show it.
+    Image Capture(const DisplayList& list);
+    // For when the window has lost what it showed.
+    void Expose();
 
     GraphicsDevice Device() const;
 
@@ -61,13 +67,25 @@ private:
         unsigned revision = 0;
     };
 
+    // Whether anything changed.
+    bool Draw(const DisplayList& list);
+    void DrawCommands(const DisplayList& list, std::optional<PixelArea> area);
+    bool KeepsBackBuffer();
     const Program& Use(const Variant& variant);
     void SetUniforms(const Program& program, const DrawCommand& command);
     void Bind(int unit, const Texture* texture, bool alreadyPremultiplied = false);
     void UploadLevels(std::span<const Image> levels);
     void DropDeadTextures();
 
+    SDL_Window& mWindow;
     std::unique_ptr<Context> mGl;
+    ScreenChanges mChanges;
+    // Whether the picture in the back buffer outlasts a swap, so that a change is drawn over it.
+    bool mKeepsBackBuffer = false;
+    bool mBackBufferLost = false;
+    // Drawn but not yet shown.
+    bool mUnshown = false;
+    std::vector<std::uint32_t> mPart;
     std::array<Program, Variant::kCount> mPrograms;
     const Program* mCurrent = nullptr;
     glm::ivec2 mScreenSize{};

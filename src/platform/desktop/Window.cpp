@@ -79,6 +79,8 @@ void Window::PollEvents() {
             Engine::Current().SetFocus(true);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Engine::Current().SetFocus(false);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && mRenderer)
+            mRenderer->Expose();
     }
 }
 
@@ -111,8 +113,7 @@ void Window::Present() {
     Graphics::ListScreen(mList);
     if (!mRenderer)
         return PresentInSoftware();
-    mRenderer->Draw(mList);
-    SDL_GL_SwapWindow(mWindow.get());
+    mRenderer->Present(mList);
 }
 
 void Window::PresentInSoftware() {
@@ -129,8 +130,7 @@ Image Window::Capture() {
     Graphics::ListScreen(mList);
     if (!mRenderer)
         return Rasterize(mList);
-    mRenderer->Draw(mList);
-    return mRenderer->ReadBack(mList.width, mList.height);
+    return mRenderer->Capture(mList);
 }
 
 } // namespace peldram

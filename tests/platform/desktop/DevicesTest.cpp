@@ -119,8 +119,8 @@ TEST_F(DevicesTest, TheWindowFitsTheDisplayAndHearsMouseAndKeyboard) {
     EXPECT_TRUE(Application::Current().quitRequested);
 }
 
-// One of everything that the renderers can do.
-Handle<Texture> DrawSampler() {
+// One of everything that the renderers can do. Gives the quad that is turned.
+Quad& DrawSampler() {
     Camera& camera = AddCamera();
     camera.clearBackground = true;
     camera.backgroundColor = Color::FromBytes(Rgb(0x304060));
@@ -150,22 +150,31 @@ Handle<Texture> DrawSampler() {
     Quad& turned = AddQuad({-35, -35, 70, 70}).Showing(Checkers(64, 8));
     turned.transform().SetPosition({60, 345, 0});
     turned.transform().SetLocalEulerAngles({0, 0, 20});
-    return turned.material->MainTexture();
+    return turned;
 }
 
+// The window draws again only where something changed, so the pictures are compared after changes too.
 TEST_F(DevicesTest, TheWindowShowsWhatTheRasterizerDraws) {
     OpenWindow(200, 400);
     ASSERT_TRUE(Graphics::Current().device.isOpenGl);
-    const Handle<Texture> texture = DrawSampler();
+    Quad& turned = DrawSampler();
+    const auto expectAlike = [](std::string_view name) {
+        const Image shown = TakePicture(name), drawn = Graphics::CaptureScreen();
+        SavePicture(drawn, Format("{0}-rasterizer", name));
+        int different = 0;
+        for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+            different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
+        EXPECT_LT(different, 20) << name;
+    };
     RunFrames();
-    texture->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
+    turned.material->MainTexture()->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
+    expectAlike("window");
 
-    const Image shown = TakePicture("window"), drawn = Graphics::CaptureScreen();
-    SavePicture(drawn, "rasterizer");
-    int different = 0;
-    for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
-        different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
-    EXPECT_LT(different, 20);
+    turned.transform().SetPosition({150, 40, 0});
+    RunFrames();
+    turned.gameObject().SetActive(false);
+    RunFrames();
+    expectAlike("window-changed");
 }
 
 TEST_F(DevicesTest, PlaysOnWithoutOpenGlOrSound) {
