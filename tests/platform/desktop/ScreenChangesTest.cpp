@@ -86,7 +86,7 @@ TEST_F(ScreenChangesTest, GivesWhereTheLookChangedAndNothingWhileItStays) {
     EXPECT_THAT(Update(), ElementsAre(PixelArea{0, 0, 100, 100}));
 }
 
-TEST_F(ScreenChangesTest, KeepsScatteredChangesApartButFew) {
+TEST_F(ScreenChangesTest, KeepsScatteredChangesApartButFewAndTakesAllForMost) {
     std::vector<Quad*> quads;
     for (int i = 0; i < 20; ++i)
         quads.push_back(&AddQuad({static_cast<float>(i % 10 * 20), static_cast<float>(i / 10 * 50), 8, 8}));
@@ -108,6 +108,11 @@ TEST_F(ScreenChangesTest, KeepsScatteredChangesApartButFew) {
             return Covers(area, {corner.x, corner.y, 8, 8});
         }));
     }
+
+    Quad& large = AddQuad({0, 0, 120, 100});
+    Update();
+    large.transform().SetPosition({1, 0, 0});
+    EXPECT_THAT(Update(), ElementsAre(PixelArea{0, 0, 200, 100}));
 }
 
 } // namespace

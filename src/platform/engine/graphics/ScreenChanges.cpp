@@ -92,7 +92,7 @@ std::span<const PixelArea> ScreenChanges::Update(const DisplayList& list) {
             for (std::size_t i = first; i < after - fromEnd; ++i)
                 AddTriangle(list, i);
         }
-        Merge();
+        Merge({0, 0, list.width, list.height});
     }
 
     mKnown = true;
@@ -143,14 +143,13 @@ void ScreenChanges::Add(PixelArea area) {
         mAreas.push_back(area);
 }
 
-void ScreenChanges::Merge() {
+void ScreenChanges::Merge(const PixelArea& screen) {
     // Many scattered changes: one pass over their bounds is cheaper than many passes.
     if (mAreas.size() > 8 * kMaxAreas) {
         PixelArea all = mAreas.front();
         for (const PixelArea& area : mAreas)
             all = Union(all, area);
         mAreas.assign(1, all);
-        return;
     }
     for (bool merged = true; merged;) {
         merged = false;
@@ -178,6 +177,12 @@ void ScreenChanges::Merge() {
         mAreas[best.first] = Union(mAreas[best.first], mAreas[best.second]);
         mAreas.erase(mAreas.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
+    // Sorting the triangles into areas costs more than the pixels it spares once most of the screen changes.
+    long changed = 0;
+    for (const PixelArea& area : mAreas)
+        changed += Size(area);
+    if (changed * 2 > Size(screen))
+        mAreas.assign(1, screen);
 }
 
 } // namespace peldram

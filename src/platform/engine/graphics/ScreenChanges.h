@@ -25,7 +25,7 @@ public:
 
     // Where the picture of `list` can differ from that of the list given last time: nothing when they look alike, the
     // whole screen the first time and after Forget. Outside the areas every pixel is painted by the same triangles, in
-    // the same order and alike, as before.
+    // the same order and alike, as before. When they would cover most of the screen, the area is all of it.
     std::span<const PixelArea> Update(const DisplayList& list);
     // Makes the next Update give the whole screen, as when the picture on it is lost.
     void Forget() { mKnown = false; }
@@ -55,7 +55,7 @@ private:
     bool IsSameTriangle(std::size_t before, std::size_t after, const DisplayList& list) const;
     void AddTriangle(const DisplayList& list, std::size_t triangle);
     void Add(PixelArea area);
-    void Merge();
+    void Merge(const PixelArea& screen);
 
     bool mKnown = false;
     DisplayList mLast;
