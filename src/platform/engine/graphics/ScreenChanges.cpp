@@ -59,10 +59,12 @@ ScreenChanges::Look ScreenChanges::LookOf(const DrawCommand& command) {
 std::span<const PixelArea> ScreenChanges::Update(const DisplayList& list) {
     mAreas.clear();
     mLooks.clear();
-    mCommands.clear();
+    mTriangles.clear();
     for (std::uint32_t i = 0; i < list.commands.size(); ++i) {
-        mLooks.push_back(LookOf(list.commands[i]));
-        mCommands.insert(mCommands.end(), list.commands[i].indexCount / 3, i);
+        const DrawCommand& command = list.commands[i];
+        mLooks.push_back(LookOf(command));
+        for (std::size_t index = 0; index + 2 < command.indexCount; index += 3)
+            mTriangles.push_back({i, command.firstIndex + index});
     }
 
     const bool sameFrame =
@@ -72,7 +74,7 @@ std::span<const PixelArea> ScreenChanges::Update(const DisplayList& list) {
     } else {
         // Triangles that match at both ends, and then pairwise in the middle, paint the same pixels alike. Where the
         // middles differ in length, all of both is redrawn.
-        const std::size_t before = mLastCommands.size(), after = mCommands.size();
+        const std::size_t before = mLastTriangles.size(), after = mTriangles.size();
         std::size_t first = 0, fromEnd = 0;
         while (first < std::min(before, after) && IsSameTriangle(first, first, list))
             ++first;
@@ -82,15 +84,15 @@ std::span<const PixelArea> ScreenChanges::Update(const DisplayList& list) {
         if (before == after) {
             for (std::size_t i = first; i < after - fromEnd; ++i) {
                 if (!IsSameTriangle(i, i, list)) {
-                    AddTriangle(mLast, i);
-                    AddTriangle(list, i);
+                    AddTriangle(mLast, mLastTriangles[i]);
+                    AddTriangle(list, mTriangles[i]);
                 }
             }
         } else {
             for (std::size_t i = first; i < before - fromEnd; ++i)
-                AddTriangle(mLast, i);
+                AddTriangle(mLast, mLastTriangles[i]);
             for (std::size_t i = first; i < after - fromEnd; ++i)
-                AddTriangle(list, i);
+                AddTriangle(list, mTriangles[i]);
         }
         Merge({0, 0, list.width, list.height});
     }
@@ -102,26 +104,27 @@ std::span<const PixelArea> ScreenChanges::Update(const DisplayList& list) {
     mLast.vertices = list.vertices;
     mLast.indices = list.indices;
     std::swap(mLooks, mLastLooks);
-    std::swap(mCommands, mLastCommands);
+    std::swap(mTriangles, mLastTriangles);
     return mAreas;
 }
 
 bool ScreenChanges::IsSameTriangle(std::size_t before, std::size_t after, const DisplayList& list) const {
-    if (!(mLastLooks[mLastCommands[before]] == mLooks[mCommands[after]]))
+    const Triangle &old = mLastTriangles[before], &now = mTriangles[after];
+    if (!(mLastLooks[old.command] == mLooks[now.command]))
         return false;
     for (std::size_t corner = 0; corner < 3; ++corner) {
-        if (!IsSame(mLast.vertices[mLast.indices[before * 3 + corner]],
-                    list.vertices[list.indices[after * 3 + corner]]))
+        if (!IsSame(mLast.vertices[mLast.indices[old.firstIndex + corner]],
+                    list.vertices[list.indices[now.firstIndex + corner]]))
             return false;
     }
     return true;
 }
 
 // Its bounds, widened by a pixel for the rounding of the corners to the grid of the rasteriser.
-void ScreenChanges::AddTriangle(const DisplayList& list, std::size_t triangle) {
+void ScreenChanges::AddTriangle(const DisplayList& list, const Triangle& triangle) {
     Vector2 low(INFINITY), high(-INFINITY);
     for (std::size_t corner = 0; corner < 3; ++corner) {
-        const Vector3 position = list.vertices[list.indices[triangle * 3 + corner]].position;
+        const Vector3 position = list.vertices[list.indices[triangle.firstIndex + corner]].position;
         low = glm::min(low, Vector2(position));
         high = glm::max(high, Vector2(position));
     }

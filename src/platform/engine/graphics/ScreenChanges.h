@@ -51,17 +51,22 @@ private:
         bool operator==(const Look& other) const;
     };
 
+    struct Triangle {
+        std::uint32_t command = 0;
+        std::size_t firstIndex = 0;
+    };
+
     static Look LookOf(const DrawCommand& command);
     bool IsSameTriangle(std::size_t before, std::size_t after, const DisplayList& list) const;
-    void AddTriangle(const DisplayList& list, std::size_t triangle);
+    void AddTriangle(const DisplayList& list, const Triangle& triangle);
     void Add(PixelArea area);
     void Merge(const PixelArea& screen);
 
     bool mKnown = false;
     DisplayList mLast;
     std::vector<Look> mLastLooks, mLooks;
-    // For each triangle, the index of its command.
-    std::vector<std::uint32_t> mLastCommands, mCommands;
+    // In drawing order.
+    std::vector<Triangle> mLastTriangles, mTriangles;
     std::vector<PixelArea> mAreas;
 };
 
