@@ -54,7 +54,10 @@ TEST_F(ScreenChangesTest, GivesWhereTheLookChangedAndNothingWhileItStays) {
         {"texture", [&] { changing.Showing(stripes); }},
         {"filter", [&] { changing.material->MainTexture()->filterMode = FilterMode::Point; }},
         {"wrap", [&] { changing.material->MainTexture()->wrapMode = WrapMode::Repeat; }},
-        {"tint", [&] { changing.material->color = Color(1, 1, 1, 0.5f); }},
+        {"tint",
+         [&] {
+             changing.material->color = Color{1, 1, 1, 0.5f};
+         }},
         {"effect", [&] { changing.material->shader = Shader::Find("Unlit/GrayShader"); }},
         {"clip", [&] { changing.material->shader = Shader::Find("Hidden/Unlit/Transparent Colored 1"); }},
         {"clip region",
@@ -78,7 +81,7 @@ TEST_F(ScreenChangesTest, GivesWhereTheLookChangedAndNothingWhileItStays) {
     }
 
     camera->clearBackground = true;
-    camera->backgroundColor = Color(0.5f, 0, 0, 1);
+    camera->backgroundColor = Color{0.5f, 0, 0, 1};
     EXPECT_THAT(Update(), ElementsAre(PixelArea{0, 0, 200, 100}));
     Screen::Resize(100, 100);
     EXPECT_THAT(Update(), ElementsAre(PixelArea{0, 0, 100, 100}));
