@@ -1,71 +1,96 @@
 #include "platform/desktop/GlRenderer.h"
 
+#include "core/Format.h"
 #include "platform/desktop/Sdl.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
 
+#include <cmath>
+
 namespace peldram {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 120
+// Each combination of effects that a command uses gets a program of its own, built from these sources with that
+// combination defined, so that a plain sprite or glyph pays for no clip, mask or light. The fragment shader is the twin
+// of Painter in engine/graphics/Rasterizer.cpp: keep their arithmetic in the same order.
+constexpr const char* kVertexShader = R"(
 uniform vec2 screenSize;
 attribute vec3 position;
 attribute vec2 uv;
 attribute vec4 color;
-varying vec4 atPosition;
 varying vec2 atUv;
 varying vec4 atColor;
+#if CLIP_COUNT > 0
+varying vec4 atPosition;
+#endif
 
 void main() {
+#if CLIP_COUNT > 0
     atPosition = vec4(position, 1.0);
+#endif
     atUv = uv;
     atColor = color;
     gl_Position = vec4(position / vec3(screenSize, 1.0) * 2.0 - 1.0, 1.0);
 })";
 
-// The twin of Painter in engine/graphics/Rasterizer.cpp.
-constexpr const char* kFragmentShader = R"(#version 120
-uniform sampler2D mainTexture, lightTexture, maskTexture;
-uniform bool isText, isGray, hasLight, hasMask;
-uniform float lightShift;
-uniform int clipCount;
-uniform vec4 clipX[4], clipY[4];
-uniform vec2 clipSharpness[4];
-varying vec4 atPosition;
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D mainTexture;
 varying vec2 atUv;
 varying vec4 atColor;
+
+#if LIGHT
+uniform sampler2D lightTexture;
+uniform float lightShift;
+#endif
+
+#if CLIP_COUNT > 0
+uniform vec4 clipX[CLIP_COUNT], clipY[CLIP_COUNT];
+uniform vec2 clipSharpness[CLIP_COUNT];
+varying vec4 atPosition;
 
 vec2 across(int i) {
     return vec2(dot(clipX[i], atPosition), dot(clipY[i], atPosition));
 }
 
+#if MASK
+uniform sampler2D maskTexture;
+#endif
+
 float visibility() {
     float least = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (i < clipCount) {
-            vec2 inside = (1.0 - abs(across(i))) * clipSharpness[i];
-            least = min(least, min(inside.x, inside.y));
-        }
+    for (int i = 0; i < CLIP_COUNT; ++i) {
+        vec2 inside = (1.0 - abs(across(i))) * clipSharpness[i];
+        least = min(least, min(inside.x, inside.y));
     }
-    if (hasMask)
-        least *= texture2D(maskTexture, across(0) * 0.5 + 0.5).a;
+#if MASK
+    least *= texture2D(maskTexture, across(0) * 0.5 + 0.5).a;
+#endif
     return max(least, 0.0);
 }
+#endif
 
 void main() {
     vec4 texel = texture2D(mainTexture, atUv);
-    vec4 color = atColor * (isText ? texel.aaaa : texel);
-    if (isGray)
-        color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
-    if (hasLight) {
-        vec2 lightUv = vec2(atUv.x + lightShift, atUv.y);
-        vec3 light = texture2D(lightTexture, lightUv).rgb * step(0.0, lightUv.x) * step(lightUv.x, 1.0);
-        color.rgb = min(color.rgb + light * color.a, color.a);
-    }
+#if TEXT
+    vec4 color = atColor * texel.aaaa;
+#else
+    vec4 color = atColor * texel;
+#endif
+#if GRAY
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#if LIGHT
+    vec2 lightUv = vec2(atUv.x + lightShift, atUv.y);
+    vec3 light = texture2D(lightTexture, lightUv).rgb * step(0.0, lightUv.x) * step(lightUv.x, 1.0);
+    color.rgb = min(color.rgb + light * color.a, color.a);
+#endif
+#if CLIP_COUNT > 0
     gl_FragColor = color * visibility();
+#else
+    gl_FragColor = color;
+#endif
 })";
-static_assert(Shader::kMaxClipCount == 4, "the fragment shader's arrays have this length");
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 enum TextureUnit { kMainUnit, kLightUnit, kMaskUnit };
@@ -87,10 +112,32 @@ SDL_GLContext CreateContext(SDL_Window& window) {
 
 } // namespace
 
+GlRenderer::Variant GlRenderer::Variant::Of(const DrawCommand& command) {
+    Variant variant;
+    variant.tint = command.effect == ShaderEffect::Text   ? Tint::Text
+                   : command.effect == ShaderEffect::Gray ? Tint::Gray
+                                                          : Tint::Plain;
+    variant.light = command.light != nullptr;
+    variant.clipCount = command.clipCount;
+    variant.mask = command.mask != nullptr && command.clipCount > 0;
+    return variant;
+}
+
+std::size_t GlRenderer::Variant::Index() const {
+    return ((static_cast<std::size_t>(tint) * 2 + light) * 2 + mask) * (Shader::kMaxClipCount + 1) +
+           static_cast<std::size_t>(clipCount);
+}
+
+std::string GlRenderer::Variant::Defines() const {
+    return Format("#version 120\n#define TEXT {0}\n#define GRAY {1}\n#define LIGHT {2}\n#define MASK {3}\n"
+                  "#define CLIP_COUNT {4}\n",
+                  int(tint == Tint::Text), int(tint == Tint::Gray), int(light), int(mask), clipCount);
+}
+
 // The functions are looked up at run time, so that the program also starts on a machine without OpenGL.
 #define GL_FUNCTION(name) const decltype(&gl##name) name = LoadFunction<decltype(&gl##name)>("gl" #name)
 
-// Deleting the context frees the program, the buffers and the textures with it.
+// Deleting the context frees the programs, the buffers and the textures with it.
 struct GlRenderer::Context {
     const std::unique_ptr<void, SdlDeleter<SDL_GL_DeleteContext>> handle;
 
@@ -104,6 +151,8 @@ struct GlRenderer::Context {
     GL_FUNCTION(CompileShader);
     GL_FUNCTION(CreateProgram);
     GL_FUNCTION(CreateShader);
+    GL_FUNCTION(DeleteShader);
+    GL_FUNCTION(Disable);
     GL_FUNCTION(DeleteTextures);
     GL_FUNCTION(DrawElements);
     GL_FUNCTION(Enable);
@@ -115,6 +164,7 @@ struct GlRenderer::Context {
     GL_FUNCTION(GetUniformLocation);
     GL_FUNCTION(LinkProgram);
     GL_FUNCTION(ReadPixels);
+    GL_FUNCTION(Scissor);
     GL_FUNCTION(ShaderSource);
     GL_FUNCTION(TexImage2D);
     GL_FUNCTION(TexParameterf);
@@ -128,29 +178,24 @@ struct GlRenderer::Context {
     GL_FUNCTION(VertexAttribPointer);
     GL_FUNCTION(Viewport);
 
-    const GLuint program = BuildProgram();
-    const GLint screenSize = Uniform("screenSize");
-    const GLint isText = Uniform("isText"), isGray = Uniform("isGray");
-    const GLint hasLight = Uniform("hasLight"), lightShift = Uniform("lightShift");
-    const GLint hasMask = Uniform("hasMask"), clipCount = Uniform("clipCount");
-    const GLint clipX = Uniform("clipX"), clipY = Uniform("clipY"), clipSharpness = Uniform("clipSharpness");
-
     explicit Context(SDL_Window& window) : handle(CreateContext(window)) {}
-
-    GLint Uniform(const char* name) const { return GetUniformLocation(program, name); }
 
     std::string Text(GLenum name) const {
         const GLubyte* text = GetString(name);
         return text ? reinterpret_cast<const char*>(text) : "";
     }
 
-    GLuint BuildProgram() const {
+    Program Build(const Variant& variant) const {
         const GLuint built = CreateProgram();
+        const std::string defines = variant.Defines();
         const auto attach = [&](GLenum stage, const char* source) {
             const GLuint shader = CreateShader(stage);
-            ShaderSource(shader, 1, &source, nullptr);
+            const char* parts[] = {defines.c_str(), source};
+            ShaderSource(shader, 2, parts, nullptr);
             CompileShader(shader);
             AttachShader(built, shader);
+            // Freed with the program.
+            DeleteShader(shader);
         };
         attach(GL_VERTEX_SHADER, kVertexShader);
         attach(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -163,17 +208,26 @@ struct GlRenderer::Context {
         GetProgramiv(built, GL_LINK_STATUS, &linked);
         if (!linked)
             throw std::runtime_error("OpenGL " + Text(GL_VERSION) + " cannot run the shaders");
-        return built;
+
+        const auto uniform = [&](const char* name) { return GetUniformLocation(built, name); };
+        UseProgram(built);
+        Uniform1i(uniform("mainTexture"), kMainUnit);
+        Uniform1i(uniform("lightTexture"), kLightUnit);
+        Uniform1i(uniform("maskTexture"), kMaskUnit);
+        return {built,
+                uniform("screenSize"),
+                uniform("lightShift"),
+                uniform("clipX"),
+                uniform("clipY"),
+                uniform("clipSharpness")};
     }
 };
 
 #undef GL_FUNCTION
 
-GlRenderer::GlRenderer(SDL_Window& window) : mGl(std::make_unique<Context>(window)) {
-    mGl->UseProgram(mGl->program);
-    mGl->Uniform1i(mGl->Uniform("mainTexture"), kMainUnit);
-    mGl->Uniform1i(mGl->Uniform("lightTexture"), kLightUnit);
-    mGl->Uniform1i(mGl->Uniform("maskTexture"), kMaskUnit);
+GlRenderer::GlRenderer(SDL_Window& window) : mWindow(window), mGl(std::make_unique<Context>(window)) {
+    // The plainest program is built at once, so that a machine that cannot run it draws in software from the start.
+    Use(Variant{});
     for (const Attribute attribute : {kPosition, kUv, kColor})
         mGl->EnableVertexAttribArray(attribute);
     mGl->Enable(GL_BLEND);
@@ -183,37 +237,127 @@ GlRenderer::GlRenderer(SDL_Window& window) : mGl(std::make_unique<Context>(windo
     mGl->GenTextures(1, &mWhite);
     mGl->BindTexture(GL_TEXTURE_2D, mWhite);
     UploadLevels(white);
+
+    mKeepsBackBuffer = KeepsBackBuffer();
 }
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::Draw(const DisplayList& list) {
+void GlRenderer::Present(const DisplayList& list) {
+    mUnshown |= Draw(list);
+    if (!mUnshown)
+        return;
+    SDL_GL_SwapWindow(&mWindow);
+    mUnshown = false;
+    mBackBufferLost = !mKeepsBackBuffer;
+}
+
+Image GlRenderer::Capture(const DisplayList& list) {
+    // Drawn whole then, even if nothing changed.
+    if (mBackBufferLost)
+        mChanges.Forget();
+    mUnshown |= Draw(list);
+    Image image(list.width, list.height);
+    mGl->ReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image;
+}
+
+void GlRenderer::Expose() {
+    mUnshown = true;
+    mChanges.Forget();
+}
+
+// Redrawing only where the picture changed needs a back buffer that keeps the last picture. Keeping it elsewhere and
+// copying it over costs a software renderer more than it saves, so without one any change redraws all.
+bool GlRenderer::Draw(const DisplayList& list) {
     DropDeadTextures();
+    const std::span<const PixelArea> areas = mChanges.Update(list);
+    if (areas.empty())
+        return false;
+
+    const bool whole = mBackBufferLost || areas.front() == PixelArea{0, 0, list.width, list.height};
+    mBackBufferLost = false;
+    mScreenSize = {list.width, list.height};
     mGl->Viewport(0, 0, list.width, list.height);
     mGl->ClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-    mGl->Clear(GL_COLOR_BUFFER_BIT);
-    if (list.commands.empty())
-        return;
+    if (!list.vertices.empty()) {
+        const ScreenVertex& first = list.vertices.front();
+        mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+        mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+        mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+    }
+    if (whole) {
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(list, std::nullopt);
+        return true;
+    }
 
-    const ScreenVertex& first = list.vertices.front();
-    mGl->Uniform2f(mGl->screenSize, static_cast<float>(list.width), static_cast<float>(list.height));
-    mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-    mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-    mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+    mGl->Enable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : areas) {
+        mGl->Scissor(area.x, area.y, area.width, area.height);
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(list, area);
+    }
+    mGl->Disable(GL_SCISSOR_TEST);
+    return true;
+}
+
+// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
+void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> area) {
+    const auto reaches = [&](std::size_t index) {
+        Vector2 low(INFINITY), high(-INFINITY);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vector3 position = list.vertices[list.indices[index + corner]].position;
+            low = glm::min(low, Vector2(position));
+            high = glm::max(high, Vector2(position));
+        }
+        return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
+               high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
+    };
+
     for (const DrawCommand& command : list.commands) {
-        SetUniforms(command);
+        const std::uint32_t* indices = &list.indices[command.firstIndex];
+        std::size_t count = command.indexCount;
+        if (area) {
+            mPart.clear();
+            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+                if (reaches(i))
+                    mPart.insert(mPart.end(), &list.indices[i], &list.indices[i] + 3);
+            }
+            if (mPart.empty())
+                continue;
+            indices = mPart.data();
+            count = mPart.size();
+        }
+
+        const Variant variant = Variant::Of(command);
+        SetUniforms(Use(variant), command);
         Bind(kMainUnit, command.texture, command.effect == ShaderEffect::Premultiplied);
-        Bind(kLightUnit, command.light);
-        Bind(kMaskUnit, command.mask);
-        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                          &list.indices[command.firstIndex]);
+        if (variant.light)
+            Bind(kLightUnit, command.light);
+        if (variant.mask)
+            Bind(kMaskUnit, command.mask);
+        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
     }
 }
 
-Image GlRenderer::ReadBack(int width, int height) const {
-    Image image(width, height);
-    mGl->ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    return image;
+// OpenGL leaves the back buffer undefined after a swap, and drivers that rotate buffers hand back an older picture.
+// Three swaps of three shades tell a driver that keeps it: each buffer of a rotation would show an older shade. They
+// touch one pixel of the hidden window, which the first frame clears.
+bool GlRenderer::KeepsBackBuffer() {
+    // The window sets its own later; a hidden window may never see a vertical blank to wait for.
+    SDL_GL_SetSwapInterval(0);
+    mGl->Enable(GL_SCISSOR_TEST);
+    mGl->Scissor(0, 0, 1, 1);
+    for (const float shade : {0.2f, 0.4f, 0.6f}) {
+        mGl->ClearColor(shade, shade, shade, 1);
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(&mWindow);
+    }
+    mGl->Disable(GL_SCISSOR_TEST);
+    std::uint8_t pixel[4] = {};
+    mGl->ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return pixel[0] == 153 && pixel[1] == 153 && pixel[2] == 153;
 }
 
 GraphicsDevice GlRenderer::Device() const {
@@ -222,13 +366,25 @@ GraphicsDevice GlRenderer::Device() const {
     return device;
 }
 
-void GlRenderer::SetUniforms(const DrawCommand& command) {
-    mGl->Uniform1i(mGl->isText, command.effect == ShaderEffect::Text);
-    mGl->Uniform1i(mGl->isGray, command.effect == ShaderEffect::Gray);
-    mGl->Uniform1i(mGl->hasLight, command.light != nullptr);
-    mGl->Uniform1f(mGl->lightShift, command.lightShift);
-    mGl->Uniform1i(mGl->hasMask, command.mask != nullptr);
-    mGl->Uniform1i(mGl->clipCount, command.clipCount);
+// Built when first needed: most combinations never are.
+const GlRenderer::Program& GlRenderer::Use(const Variant& variant) {
+    Program& program = mPrograms[variant.Index()];
+    if (!program.name)
+        program = mGl->Build(variant);
+    if (mCurrent != &program) {
+        mCurrent = &program;
+        mGl->UseProgram(program.name);
+    }
+    if (program.screenSize != mScreenSize) {
+        program.screenSize = mScreenSize;
+        mGl->Uniform2f(program.screenSizeAt, static_cast<float>(mScreenSize.x), static_cast<float>(mScreenSize.y));
+    }
+    return program;
+}
+
+void GlRenderer::SetUniforms(const Program& program, const DrawCommand& command) {
+    if (command.light)
+        mGl->Uniform1f(program.lightShiftAt, command.lightShift);
     if (command.clipCount == 0)
         return;
 
@@ -239,9 +395,9 @@ void GlRenderer::SetUniforms(const DrawCommand& command) {
         y[i] = command.clips[i].y;
         sharpness[i] = command.clips[i].sharpness;
     }
-    mGl->Uniform4fv(mGl->clipX, command.clipCount, &x[0].x);
-    mGl->Uniform4fv(mGl->clipY, command.clipCount, &y[0].x);
-    mGl->Uniform2fv(mGl->clipSharpness, command.clipCount, &sharpness[0].x);
+    mGl->Uniform4fv(program.clipXAt, command.clipCount, &x[0].x);
+    mGl->Uniform4fv(program.clipYAt, command.clipCount, &y[0].x);
+    mGl->Uniform2fv(program.clipSharpnessAt, command.clipCount, &sharpness[0].x);
 }
 
 void GlRenderer::Bind(int unit, const Texture* texture, bool alreadyPremultiplied) {

@@ -79,6 +79,8 @@ void Window::PollEvents() {
             Engine::Current().SetFocus(true);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Engine::Current().SetFocus(false);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && mRenderer)
+            mRenderer->Expose();
     }
     mInput.EndEvents();
 }
@@ -110,12 +112,10 @@ bool Window::Present() {
     if (SDL_GetWindowFlags(mWindow.get()) & SDL_WINDOW_MINIMIZED)
         return false;
     Graphics::ListScreen(mList);
-    if (!mRenderer) {
+    if (!mRenderer)
         PresentInSoftware();
-    } else {
-        mRenderer->Draw(mList);
-        SDL_GL_SwapWindow(mWindow.get());
-    }
+    else
+        mRenderer->Present(mList);
     return !mList.commands.empty();
 }
 
@@ -133,8 +133,7 @@ Image Window::Capture() {
     Graphics::ListScreen(mList);
     if (!mRenderer)
         return Rasterize(mList);
-    mRenderer->Draw(mList);
-    return mRenderer->ReadBack(mList.width, mList.height);
+    return mRenderer->Capture(mList);
 }
 
 } // namespace peldram

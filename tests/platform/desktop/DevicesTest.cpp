@@ -123,18 +123,20 @@ TEST_F(DevicesTest, TheWindowFitsTheDisplayAndHearsMouseAndKeyboard) {
     EXPECT_TRUE(Application::Current().quitRequested);
 }
 
-// One of everything that the renderers can do.
-Handle<Texture> DrawSampler() {
+// One of everything that the renderers can do. Gives the quad that is turned.
+Quad& DrawSampler() {
     Camera& camera = AddCamera();
     camera.clearBackground = true;
     camera.backgroundColor = Color::FromBytes(Rgb(0x304060));
     const Image stripes = Strip({Rgb(0xff4000), {0, 0, 0, 0}, {40, 200, 90, 160}, Rgb(0xffffff)});
 
+    // The window has a program for each combination, so each effect comes with another number of clips.
     float y = 4;
-    for (const char* effect :
-         {"Transparent Colored", "Premultiplied Colored", "Text", "GrayShader", "EffectFlowLight"}) {
-        Quad& quad = AddQuad({4, y, 190, 36}, {200, 220, 180, 230}, Format("Hidden/Unlit/{0} 2", effect));
-        quad.Showing(stripes).clips = {ClipTo({10, 0, 170, 400}, {30, 0}), ClipTo({0, 12, 200, 180}, {0, 10})};
+    for (const char* shader : {"Hidden/Unlit/Transparent Colored 4", "Hidden/Unlit/Premultiplied Colored 3",
+                               "Unlit/Text", "Hidden/Unlit/GrayShader 1", "Hidden/Unlit/EffectFlowLight 2"}) {
+        Quad& quad = AddQuad({4, y, 190, 36}, {200, 220, 180, 230}, shader);
+        quad.Showing(stripes).clips = {ClipTo({10, 0, 170, 400}, {30, 0}), ClipTo({0, 12, 200, 180}, {0, 10}),
+                                       ClipTo({0, 0, 185, 400}, {8, 0}), ClipTo({0, 20, 200, 380}, {0, 4})};
         quad.material->SetTexture("_FlowLightTex", Texture::Create(Strip({{}, Rgb(0x8080ff), {}})));
         quad.material->SetFloat("_FlowLightOffset", 0.2f);
         quad.material->SetFloat("_IsOpenFlowLight", 1);
@@ -152,22 +154,31 @@ Handle<Texture> DrawSampler() {
     Quad& turned = AddQuad({-35, -35, 70, 70}).Showing(Checkers(64, 8));
     turned.transform().SetPosition({60, 345, 0});
     turned.transform().SetLocalEulerAngles({0, 0, 20});
-    return turned.material->MainTexture();
+    return turned;
 }
 
+// The window draws again only where something changed, so the pictures are compared after changes too.
 TEST_F(DevicesTest, TheWindowShowsWhatTheRasterizerDraws) {
     OpenWindow(200, 400);
     ASSERT_TRUE(Graphics::Current().device.isOpenGl);
-    const Handle<Texture> texture = DrawSampler();
+    Quad& turned = DrawSampler();
+    const auto expectAlike = [](std::string_view name) {
+        const Image shown = TakePicture(name), drawn = Graphics::CaptureScreen();
+        SavePicture(drawn, Format("{0}-rasterizer", name));
+        int different = 0;
+        for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+            different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
+        EXPECT_LT(different, 20) << name;
+    };
     RunFrames();
-    texture->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
+    turned.material->MainTexture()->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
+    expectAlike("window");
 
-    const Image shown = TakePicture("window"), drawn = Graphics::CaptureScreen();
-    SavePicture(drawn, "rasterizer");
-    int different = 0;
-    for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
-        different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
-    EXPECT_LT(different, 20);
+    turned.transform().SetPosition({150, 40, 0});
+    RunFrames();
+    turned.gameObject().SetActive(false);
+    RunFrames();
+    expectAlike("window-changed");
 }
 
 TEST_F(DevicesTest, PlaysOnWithoutOpenGlOrSound) {
