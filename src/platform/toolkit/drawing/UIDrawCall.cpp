@@ -17,6 +17,14 @@ void CopyPadded(const RawListBase<T>& from, T* to, int count) {
     std::fill_n(to + copied, count - copied, T{});
 }
 
+// Grows by doubling, as appending does, so that a batch that grows a little in every frame does not allocate in every.
+template <class T>
+void Resize(RawListBase<T>& list, int count) {
+    if (count > list.capacity())
+        list.Reset(std::max(count, 2 * list.capacity()));
+    list.Reset(count);
+}
+
 // Writes the vertices of `source`, moved by `toWorld`, into `target` from vertex `first` on.
 void Place(const Geometry& source, const Matrix4& toWorld, Geometry& target, int first) {
     Vector3* position = target.positions.begin() + first;
@@ -127,9 +135,9 @@ void UIDrawCall::Refill() {
     for (const Handle<UIWidget>& widget : mWidgets)
         total += widget ? widget->mGeometry.VertexCount() : 0;
     // Sized once and written in place, with no check for each vertex: this runs for every frame that moves a widget.
-    mGeometry.positions.Reset(total);
-    mGeometry.uvs.Reset(total);
-    mGeometry.colors.Reset(total);
+    Resize(mGeometry.positions, total);
+    Resize(mGeometry.uvs, total);
+    Resize(mGeometry.colors, total);
     int first = 0;
     for (const Handle<UIWidget>& widget : mWidgets) {
         if (widget) {
