@@ -1,14 +1,12 @@
 #include "app/LogFile.h"
 
 #include "core/Files.h"
-#include "core/ScopeExit.h"
 #include "support/Paths.h"
+#include "support/Tampering.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace peldram {
@@ -52,15 +50,8 @@ TEST(LogFile, NeitherAFifoInItsPlaceNorAFullDiskLeavesItWaitingOrWithHalfALine) 
     LogFile file(path);
     file.Write(LOG_TYPE::Note, "first");
     const std::string before = ReadFile(path);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
     {
-        const rlimit tight{before.size() + 10, usual.rlim_max};
-        const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-        });
-        setrlimit(RLIMIT_FSIZE, &tight);
+        const DiskFullAt full(before.size() + 10);
         file.Write(LOG_TYPE::Note, "does not fit on the disk");
     }
     EXPECT_EQ(ReadFile(path), before);

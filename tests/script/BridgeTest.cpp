@@ -155,6 +155,7 @@ TEST_F(Bridge, NumbersAndTextsConvert) {
         AddEcho<std::uint32_t>("uint");
         AddEcho<std::int64_t>("long");
         AddEcho<float>("float");
+        AddEcho<std::optional<float>>("maybe");
         AddEcho<std::optional<std::string>>("text");
         AddEcho<LuaStringBuffer>("buffer");
         AddEcho<Vector3>("vector");
@@ -176,6 +177,8 @@ TEST_F(Bridge, NumbersAndTextsConvert) {
         {"(as.long(' 12 34x5')), (as.long('-1')), (as.long(2.9))", "'1234', '0', '2'"},
         {"as.long({})", "'0', false"},
         {"as.float(16777217)", "16777216, true"},
+        {"(as.maybe(0)), (as.maybe('-0')), (as.maybe(-1.5)), (as.maybe('x')), (as.maybe({})), (as.maybe())",
+         "0, -0, -1.5, nil, nil, nil"},
         {"as.text(5)", "'5', true"},
         {"as.text({})", "nil, false"},
         {"#as.buffer('a\\0b'), select(2, as.buffer(5))", "3, false"},

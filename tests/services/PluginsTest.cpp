@@ -1,6 +1,5 @@
 #include "assets/AssetBundleUri.h"
 #include "core/Files.h"
-#include "core/ScopeExit.h"
 #include "core/Text.h"
 #include "core/settings/GameGlobal.h"
 #include "platform/activity/Activity.h"
@@ -14,10 +13,7 @@
 #include "services/plugins/GoogleFirebaseMgr.h"
 #include "services/plugins/iap.h"
 #include "support/ScriptTest.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/Tampering.h"
 
 namespace peldram {
 namespace {
@@ -233,15 +229,8 @@ TEST_F(Plugins, AnalyticsEventsAreRecordedWithTheirParametersAsWritten) {
 TEST_F(Plugins, AnEventThatDoesNotFitOnTheDiskLeavesNoPartOfItself) {
     Run("Morvid.Firebase_LogEvent('first', '{}')");
     const std::string before = ReadFile(data / "device/analytics.jsonl");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
     {
-        const rlimit tight{before.size() + 20, usual.rlim_max};
-        const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-        });
-        setrlimit(RLIMIT_FSIZE, &tight);
+        const DiskFullAt full(before.size() + 20);
         Run("Morvid.Firebase_LogEvent('lost', '{}')");
     }
     EXPECT_EQ(log.Count("Analytics events were not recorded"), 1);

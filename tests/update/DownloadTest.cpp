@@ -1,13 +1,9 @@
 #include "core/Files.h"
-#include "core/ScopeExit.h"
 #include "support/FakeConsole.h"
 #include "support/HostTest.h"
+#include "support/Tampering.h"
 #include "support/WebServers.h"
 #include "update/tasks/UpdateTasks.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace peldram {
 namespace {
@@ -143,14 +139,7 @@ TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
     tasks.StartDownloadFile(server.Url(), data / "missing/file", 10);
     EXPECT_THAT(Outcome(), StartsWith("error: cannot write"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{4500, usual.rlim_max};
-    const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    });
-    setrlimit(RLIMIT_FSIZE, &tight);
+    const DiskFullAt full(4500);
     EXPECT_THAT(Download(server.Url()), StartsWith("error: cannot write"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[StreamCopy]got error, cannot write")));
 }

@@ -11,24 +11,14 @@ constexpr int kSetter = 2;
 // Scripts can reach metatables, and so can chain them into a ring.
 constexpr int kMostBases = 64;
 
-// With the object at position 1 and the key at 2: pushes the object's metatable and the member, and returns the
-// member's Lua type. What a base supplies is copied down, so that the next lookup takes one step.
-int PushMember(lua_State* L) {
-    if (!lua_getmetatable(L, 1))
-        return LUA_TNIL;
-    lua_pushvalue(L, 2);
-    lua_rawget(L, -2);
-    int type = lua_type(L, -1);
-    if (type != LUA_TNIL)
-        return type;
-
-    lua_pop(L, 1);
+// With the object's metatable on top, and the key at 2: looks in the bases, and returns as PushMember does.
+int PushBaseMember(lua_State* L) {
     lua_pushvalue(L, -1);
     for (int i = 0; i < kMostBases && lua_getmetatable(L, -1); ++i) {
         lua_remove(L, -2);
         lua_pushvalue(L, 2);
         lua_rawget(L, -2);
-        type = lua_type(L, -1);
+        const int type = lua_type(L, -1);
         if (type != LUA_TNIL) {
             lua_remove(L, -2);
             lua_pushvalue(L, 2);
@@ -39,6 +29,21 @@ int PushMember(lua_State* L) {
         lua_pop(L, 1);
     }
     return LUA_TNIL;
+}
+
+// With the object at position 1 and the key at 2: pushes the object's metatable and the member, and returns the
+// member's Lua type. What a base supplies is copied down, so that the next lookup takes one step, which is the one
+// inline here: every method call of a script passes this way.
+inline int PushMember(lua_State* L) {
+    if (!lua_getmetatable(L, 1))
+        return LUA_TNIL;
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    const int type = lua_type(L, -1);
+    if (type != LUA_TNIL)
+        return type;
+    lua_pop(L, 1);
+    return PushBaseMember(L);
 }
 
 // With a property pair on top: pushes one of its accessors, if it has that one.

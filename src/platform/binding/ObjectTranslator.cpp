@@ -21,6 +21,17 @@ void PushUserdataCache(lua_State* L) {
 
 } // namespace
 
+// Inline, because every call of a host method passes here.
+inline ObjectTranslator::Entry* ObjectTranslator::EntryAt(lua_State* L, int index) {
+    // A light userdata has length 0.
+    const auto* userdata = static_cast<const Userdata*>(lua_touserdata(L, index));
+    if (!userdata || lua_objlen(L, index) != sizeof(Userdata) || userdata->tag != this)
+        return nullptr;
+    if (userdata->index >= mEntries.size() || mEntries[userdata->index].generation != userdata->generation)
+        return nullptr;
+    return &mEntries[userdata->index];
+}
+
 const Type& HostObject::GetType() const {
     return engine ? engine->GetType() : plain->GetType();
 }
@@ -111,16 +122,6 @@ void ObjectTranslator::PushMetatable(lua_State* L, const Type& type) {
     PushNearestMetatable(L, type);
     lua_pushvalue(L, -1);
     mMetatables.emplace(&type, luaL_ref(L, LUA_REGISTRYINDEX));
-}
-
-ObjectTranslator::Entry* ObjectTranslator::EntryAt(lua_State* L, int index) {
-    // A light userdata has length 0.
-    const auto* userdata = static_cast<const Userdata*>(lua_touserdata(L, index));
-    if (!userdata || lua_objlen(L, index) != sizeof(Userdata) || userdata->tag != this)
-        return nullptr;
-    if (userdata->index >= mEntries.size() || mEntries[userdata->index].generation != userdata->generation)
-        return nullptr;
-    return &mEntries[userdata->index];
 }
 
 void ObjectTranslator::Free(Entry& entry) {

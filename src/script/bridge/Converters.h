@@ -226,6 +226,14 @@ struct Converter<std::optional<T>> {
     static bool Check(int index) { return IsType<T>(index); }
 
     static std::optional<T> Get(int index) {
+        if constexpr (std::floating_point<T>) {
+            // Anything but a number reads as 0, so any other value needs no second look; optional coordinates are
+            // read in every move.
+            const lua_Number number = lua_tonumber(State(), index);
+            if (number != 0 || Check(index))
+                return static_cast<T>(number);
+            return std::nullopt;
+        }
         return Check(index) ? std::optional<T>(Converter<T>::Get(index)) : std::nullopt;
     }
 

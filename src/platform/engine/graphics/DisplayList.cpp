@@ -15,6 +15,11 @@ Color Premultiplied(Color c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
+Vector4 ScreenColor(Color32 given, bool premultiplied, Color tint) {
+    const Color color = (premultiplied ? Color::FromBytes(given) : Premultiplied(Color::FromBytes(given))) * tint;
+    return {color.r, color.g, color.b, color.a};
+}
+
 const Texture* IfDrawable(const Texture* texture) {
     return texture && !texture->GetImage().IsEmpty() ? texture : nullptr;
 }
@@ -132,12 +137,16 @@ void DisplayList::AddBatch(const DrawBatch& batch, const glm::mat4& worldToScree
     const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
     const glm::mat4 toScreen = worldToScreen * batch.toWorld;
     const Color tint = Premultiplied(batch.material->color);
+    const bool premultiplied = command->effect == ShaderEffect::Premultiplied;
     const std::size_t count = std::min({batch.positions.size(), batch.uvs.size(), batch.colors.size()});
+    vertices.resize(firstVertex + count);
+    // The vertices of a quad mostly share one colour, so each run of a colour is converted once.
+    Color32 given = count > 0 ? batch.colors[0] : Color32{};
+    Vector4 color = ScreenColor(given, premultiplied, tint);
     for (std::size_t i = 0; i < count; ++i) {
-        const Color given = Color::FromBytes(batch.colors[i]);
-        const Color color = (command->effect == ShaderEffect::Premultiplied ? given : Premultiplied(given)) * tint;
-        vertices.push_back(
-            {toScreen * Vector4(batch.positions[i], 1), batch.uvs[i], {color.r, color.g, color.b, color.a}});
+        if (batch.colors[i] != given)
+            color = ScreenColor(given = batch.colors[i], premultiplied, tint);
+        vertices[firstVertex + i] = {toScreen * Vector4(batch.positions[i], 1), batch.uvs[i], color};
     }
 
     command->firstIndex = indices.size();

@@ -7,6 +7,34 @@
 #include <limits>
 
 namespace peldram {
+namespace {
+
+// A widget may have fewer coordinates or colours than positions; the rest are zero.
+template <class T>
+void CopyPadded(const RawListBase<T>& from, T* to, int count) {
+    const int copied = std::min(from.size(), count);
+    std::copy_n(from.begin(), copied, to);
+    std::fill_n(to + copied, count - copied, T{});
+}
+
+// Grows by doubling, as appending does, so that a batch that grows a little in every frame does not allocate in every.
+template <class T>
+void Resize(RawListBase<T>& list, int count) {
+    if (count > list.capacity())
+        list.Reset(std::max(count, 2 * list.capacity()));
+    list.Reset(count);
+}
+
+// Writes the vertices of `source`, moved by `toWorld`, into `target` from vertex `first` on.
+void Place(const Geometry& source, const Matrix4& toWorld, Geometry& target, int first) {
+    Vector3* position = target.positions.begin() + first;
+    for (const Vector3& from : source.positions)
+        *position++ = toWorld * Vector4(from, 1);
+    CopyPadded(source.uvs, target.uvs.begin() + first, source.VertexCount());
+    CopyPadded(source.colors, target.colors.begin() + first, source.VertexCount());
+}
+
+} // namespace
 
 UIDrawCall::~UIDrawCall() {
     End();
@@ -103,14 +131,19 @@ void UIDrawCall::Update(int renderQueue, int clipValue) {
 
 void UIDrawCall::Refill() {
     ++mRefillCount;
-    mGeometry.Reset();
+    int total = 0;
+    for (const Handle<UIWidget>& widget : mWidgets)
+        total += widget ? widget->mGeometry.VertexCount() : 0;
+    // Sized once and written in place, with no check for each vertex: this runs for every frame that moves a widget.
+    Resize(mGeometry.positions, total);
+    Resize(mGeometry.uvs, total);
+    Resize(mGeometry.colors, total);
+    int first = 0;
     for (const Handle<UIWidget>& widget : mWidgets) {
-        if (!widget)
-            continue;
-        const Geometry& source = widget->mGeometry;
-        const Matrix4 toWorld = widget->GeometryToWorld();
-        for (int i = 0; i < source.VertexCount(); ++i)
-            mGeometry.AddVertex(toWorld * Vector4(source.positions[i], 1), source.uvs[i], source.colors[i]);
+        if (widget) {
+            Place(widget->mGeometry, widget->GeometryToWorld(), mGeometry, first);
+            first += widget->mGeometry.VertexCount();
+        }
     }
 }
 
