@@ -11,6 +11,17 @@
 namespace peldram {
 namespace {
 
+// Every vertex lies at w = 1, so interpolating without perspective gives the same values, and spares a software
+// renderer a division for each varying of each pixel. Drivers without the extension interpolate as before.
+constexpr const char* kPreamble = R"(#version 120
+#extension GL_EXT_gpu_shader4 : enable
+#ifdef GL_EXT_gpu_shader4
+#define VARYING noperspective varying
+#else
+#define VARYING varying
+#endif
+)";
+
 // Each combination of effects that a command uses gets a program of its own, built from these sources with that
 // combination defined, so that a plain sprite or glyph pays for no clip, mask or light. The fragment shader is the twin
 // of Painter in engine/graphics/Rasterizer.cpp: keep their arithmetic in the same order.
@@ -19,10 +30,10 @@ uniform vec2 screenSize;
 attribute vec3 position;
 attribute vec2 uv;
 attribute vec4 color;
-varying vec2 atUv;
-varying vec4 atColor;
+VARYING vec2 atUv;
+VARYING vec4 atColor;
 #if CLIP_COUNT > 0
-varying vec4 atPosition;
+VARYING vec4 atPosition;
 #endif
 
 void main() {
@@ -36,8 +47,8 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D mainTexture;
-varying vec2 atUv;
-varying vec4 atColor;
+VARYING vec2 atUv;
+VARYING vec4 atColor;
 
 #if LIGHT
 uniform sampler2D lightTexture;
@@ -47,7 +58,7 @@ uniform float lightShift;
 #if CLIP_COUNT > 0
 uniform vec4 clipX[CLIP_COUNT], clipY[CLIP_COUNT];
 uniform vec2 clipSharpness[CLIP_COUNT];
-varying vec4 atPosition;
+VARYING vec4 atPosition;
 
 vec2 across(int i) {
     return vec2(dot(clipX[i], atPosition), dot(clipY[i], atPosition));
@@ -129,9 +140,9 @@ std::size_t GlRenderer::Variant::Index() const {
 }
 
 std::string GlRenderer::Variant::Defines() const {
-    return Format("#version 120\n#define TEXT {0}\n#define GRAY {1}\n#define LIGHT {2}\n#define MASK {3}\n"
-                  "#define CLIP_COUNT {4}\n",
-                  int(tint == Tint::Text), int(tint == Tint::Gray), int(light), int(mask), clipCount);
+    return Format(
+        "{0}#define TEXT {1}\n#define GRAY {2}\n#define LIGHT {3}\n#define MASK {4}\n#define CLIP_COUNT {5}\n",
+        kPreamble, int(tint == Tint::Text), int(tint == Tint::Gray), int(light), int(mask), clipCount);
 }
 
 // The functions are looked up at run time, so that the program also starts on a machine without OpenGL.
