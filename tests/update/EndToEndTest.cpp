@@ -112,6 +112,15 @@ protected:
         return game;
     }
 
+    // The first release installed, and the second begun: its journal written and one of its packages in place.
+    void InterruptTheSecondInstall() {
+        Publish(1);
+        ASSERT_EQ(PlayOnline(), kFirst);
+        Publish(2);
+        data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
+        data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    }
+
     Process Launch(const std::vector<std::string>& extra = {}) {
         Stop();
         std::vector<std::string> arguments{BuildPath("peldram"),
@@ -270,21 +279,13 @@ TEST_F(UpdateTest, AnInstallThatCannotFinishKeepsTheGameFromStarting) {
 }
 
 TEST_F(UpdateTest, AnInstallThatHasLostAFileFallsBackOnTheApplicationsContent) {
-    Publish(1);
-    ASSERT_EQ(PlayOnline(), kFirst);
-    Publish(2);
-    data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
-    data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    InterruptTheSecondInstall();
     EXPECT_EQ(Play(), kInstalled);
     EXPECT_EQ(PlayOnline(), kSecond);
 }
 
 TEST_F(UpdateTest, UntilAnInstallHasFinishedTheOtherModesRunOnTheApplicationsContent) {
-    Publish(1);
-    ASSERT_EQ(PlayOnline(), kFirst);
-    Publish(2);
-    data.Write("vers/installing.json", ReadFile(site / "manifest.json"));
-    data.Write("update/code.vbz3", ReadFile(site / "1.0.1.2/code.vbz3"));
+    InterruptTheSecondInstall();
     EXPECT_THAT(Play(GameChoose::Develop), StartsWith("code 0, levels 0"));
     EXPECT_EQ(log.Count("An update has not finished installing"), 1);
     EXPECT_EQ(PlayOnline(), kSecond);
