@@ -6,6 +6,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
 
+#include <array>
 #include <cmath>
 
 namespace peldram {
@@ -121,9 +122,32 @@ SDL_GLContext CreateContext(SDL_Window& window) {
     return context;
 }
 
-} // namespace
+// What a command asks of the shaders.
+struct Variant {
+    enum class Tint { Plain, Text, Gray };
 
-GlRenderer::Variant GlRenderer::Variant::Of(const DrawCommand& command) {
+    static Variant Of(const DrawCommand& command);
+    static constexpr std::size_t kCount = 3 * 2 * 2 * (Shader::kMaxClipCount + 1);
+
+    // Below kCount, and different for each combination.
+    std::size_t Index() const;
+    // The lines that open both shaders' sources.
+    std::string Defines() const;
+
+    Tint tint = Tint::Plain;
+    bool light = false;
+    bool mask = false;
+    int clipCount = 0;
+};
+
+struct Program {
+    unsigned name = 0;
+    int screenSizeAt = -1, lightShiftAt = -1, clipXAt = -1, clipYAt = -1, clipSharpnessAt = -1;
+    // What screenSize holds.
+    glm::ivec2 screenSize{};
+};
+
+Variant Variant::Of(const DrawCommand& command) {
     Variant variant;
     variant.tint = command.effect == ShaderEffect::Text   ? Tint::Text
                    : command.effect == ShaderEffect::Gray ? Tint::Gray
@@ -134,12 +158,12 @@ GlRenderer::Variant GlRenderer::Variant::Of(const DrawCommand& command) {
     return variant;
 }
 
-std::size_t GlRenderer::Variant::Index() const {
+std::size_t Variant::Index() const {
     return ((static_cast<std::size_t>(tint) * 2 + light) * 2 + mask) * (Shader::kMaxClipCount + 1) +
            static_cast<std::size_t>(clipCount);
 }
 
-std::string GlRenderer::Variant::Defines() const {
+std::string Variant::Defines() const {
     return Format(
         "{0}#define TEXT {1}\n#define GRAY {2}\n#define LIGHT {3}\n#define MASK {4}\n#define CLIP_COUNT {5}\n",
         kPreamble, int(tint == Tint::Text), int(tint == Tint::Gray), int(light), int(mask), clipCount);
@@ -149,7 +173,7 @@ std::string GlRenderer::Variant::Defines() const {
 #define GL_FUNCTION(name) const decltype(&gl##name) name = LoadFunction<decltype(&gl##name)>("gl" #name)
 
 // Deleting the context frees the programs, the buffers and the textures with it.
-struct GlRenderer::Context {
+struct Context {
     const std::unique_ptr<void, SdlDeleter<SDL_GL_DeleteContext>> handle;
 
     GL_FUNCTION(ActiveTexture);
@@ -236,7 +260,72 @@ struct GlRenderer::Context {
 
 #undef GL_FUNCTION
 
-GlRenderer::GlRenderer(SDL_Window& window) : mWindow(window), mGl(std::make_unique<Context>(window)) {
+} // namespace
+
+// What the drawing thread needs of a frame. Its commands' textures are names of `textures`, never followed there.
+struct GlRenderer::Frame {
+    struct TextureUse {
+        TextureKey key;
+        bool smooth = false;
+        bool repeat = false;
+        // When the drawing thread has not seen these pixels yet.
+        std::optional<std::vector<Image>> levels;
+    };
+
+    int width = 0, height = 0;
+    Color clearColor;
+    std::vector<ScreenVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawCommand> commands;
+    // Nothing to draw when false; otherwise the areas that changed, or the whole screen when there are none.
+    bool draw = false;
+    std::vector<PixelArea> areas;
+    // Each texture that the commands use, once.
+    std::vector<TextureUse> textures;
+    // Dead since the last frame handed over, before any texture of the frame.
+    std::vector<TextureKey> dropped;
+    std::optional<int> swapInterval;
+    bool read = false;
+    bool show = false;
+};
+
+// The OpenGL side, on the drawing thread: the context and everything in it.
+class GlRenderer::Drawer {
+public:
+    explicit Drawer(SDL_Window& window);
+
+    // Whether the picture in the back buffer outlasts a swap. Run once, first.
+    bool KeepsBackBuffer();
+    GraphicsDevice Device() const;
+    // Into `picture` when the frame is read.
+    void Run(const Frame& frame, Image& picture);
+
+private:
+    struct Upload {
+        unsigned name = 0;
+        bool smooth = false;
+        bool repeat = false;
+    };
+
+    void Learn(const Frame::TextureUse& use);
+    void Draw(const Frame& frame);
+    void DrawCommands(const Frame& frame, std::optional<PixelArea> area);
+    const Program& Use(const Variant& variant);
+    void SetUniforms(const Program& program, const DrawCommand& command);
+    void Bind(int unit, const TextureKey& key);
+    void UploadLevels(std::span<const Image> levels);
+
+    SDL_Window& mWindow;
+    std::unique_ptr<Context> mGl;
+    std::vector<std::uint32_t> mPart;
+    std::array<Program, Variant::kCount> mPrograms;
+    const Program* mCurrent = nullptr;
+    glm::ivec2 mScreenSize{};
+    unsigned mWhite = 0;
+    std::map<TextureKey, Upload> mUploads;
+};
+
+GlRenderer::Drawer::Drawer(SDL_Window& window) : mWindow(window), mGl(std::make_unique<Context>(window)) {
     // The plainest program is built at once, so that a machine that cannot run it draws in software from the start.
     Use(Variant{});
     for (const Attribute attribute : {kPosition, kUv, kColor})
@@ -248,114 +337,12 @@ GlRenderer::GlRenderer(SDL_Window& window) : mWindow(window), mGl(std::make_uniq
     mGl->GenTextures(1, &mWhite);
     mGl->BindTexture(GL_TEXTURE_2D, mWhite);
     UploadLevels(white);
-
-    mKeepsBackBuffer = KeepsBackBuffer();
-}
-
-GlRenderer::~GlRenderer() = default;
-
-void GlRenderer::Present(const DisplayList& list) {
-    mUnshown |= Draw(list);
-    if (!mUnshown)
-        return;
-    SDL_GL_SwapWindow(&mWindow);
-    mUnshown = false;
-    mBackBufferLost = !mKeepsBackBuffer;
-}
-
-Image GlRenderer::Capture(const DisplayList& list) {
-    // Drawn whole then, even if nothing changed.
-    if (mBackBufferLost)
-        mChanges.Forget();
-    mUnshown |= Draw(list);
-    Image image(list.width, list.height);
-    mGl->ReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    return image;
-}
-
-void GlRenderer::Expose() {
-    mUnshown = true;
-    mChanges.Forget();
-}
-
-// Redrawing only where the picture changed needs a back buffer that keeps the last picture. Keeping it elsewhere and
-// copying it over costs a software renderer more than it saves, so without one any change redraws all.
-bool GlRenderer::Draw(const DisplayList& list) {
-    DropDeadTextures();
-    const std::span<const PixelArea> areas = mChanges.Update(list);
-    if (areas.empty())
-        return false;
-
-    const bool whole = mBackBufferLost || areas.front() == PixelArea{0, 0, list.width, list.height};
-    mBackBufferLost = false;
-    mScreenSize = {list.width, list.height};
-    mGl->Viewport(0, 0, list.width, list.height);
-    mGl->ClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-    if (!list.vertices.empty()) {
-        const ScreenVertex& first = list.vertices.front();
-        mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-        mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-        mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
-    }
-    if (whole) {
-        mGl->Clear(GL_COLOR_BUFFER_BIT);
-        DrawCommands(list, std::nullopt);
-        return true;
-    }
-
-    mGl->Enable(GL_SCISSOR_TEST);
-    for (const PixelArea& area : areas) {
-        mGl->Scissor(area.x, area.y, area.width, area.height);
-        mGl->Clear(GL_COLOR_BUFFER_BIT);
-        DrawCommands(list, area);
-    }
-    mGl->Disable(GL_SCISSOR_TEST);
-    return true;
-}
-
-// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
-void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> area) {
-    const auto reaches = [&](std::size_t index) {
-        Vector2 low(INFINITY), high(-INFINITY);
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const Vector3 position = list.vertices[list.indices[index + corner]].position;
-            low = glm::min(low, Vector2(position));
-            high = glm::max(high, Vector2(position));
-        }
-        return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
-               high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
-    };
-
-    for (const DrawCommand& command : list.commands) {
-        const std::uint32_t* indices = &list.indices[command.firstIndex];
-        std::size_t count = command.indexCount;
-        if (area) {
-            mPart.clear();
-            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
-                if (reaches(i))
-                    mPart.insert(mPart.end(), &list.indices[i], &list.indices[i] + 3);
-            }
-            if (mPart.empty())
-                continue;
-            indices = mPart.data();
-            count = mPart.size();
-        }
-
-        const Variant variant = Variant::Of(command);
-        SetUniforms(Use(variant), command);
-        Bind(kMainUnit, command.texture, command.effect == ShaderEffect::Premultiplied);
-        if (variant.light)
-            Bind(kLightUnit, command.light);
-        if (variant.mask)
-            Bind(kMaskUnit, command.mask);
-        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
-    }
 }
 
 // OpenGL leaves the back buffer undefined after a swap, and drivers that rotate buffers hand back an older picture.
 // Three swaps of three shades tell a driver that keeps it: each buffer of a rotation would show an older shade. They
 // touch one pixel of the hidden window, which the first frame clears.
-bool GlRenderer::KeepsBackBuffer() {
+bool GlRenderer::Drawer::KeepsBackBuffer() {
     // The window sets its own later; a hidden window may never see a vertical blank to wait for.
     SDL_GL_SetSwapInterval(0);
     mGl->Enable(GL_SCISSOR_TEST);
@@ -371,14 +358,115 @@ bool GlRenderer::KeepsBackBuffer() {
     return pixel[0] == 153 && pixel[1] == 153 && pixel[2] == 153;
 }
 
-GraphicsDevice GlRenderer::Device() const {
+GraphicsDevice GlRenderer::Drawer::Device() const {
     GraphicsDevice device{mGl->Text(GL_RENDERER), mGl->Text(GL_VENDOR), "OpenGL " + mGl->Text(GL_VERSION), true};
     mGl->GetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
     return device;
 }
 
+void GlRenderer::Drawer::Run(const Frame& frame, Image& picture) {
+    for (const TextureKey& key : frame.dropped) {
+        if (const auto upload = mUploads.find(key); upload != mUploads.end()) {
+            mGl->DeleteTextures(1, &upload->second.name);
+            mUploads.erase(upload);
+        }
+    }
+    for (const Frame::TextureUse& use : frame.textures)
+        Learn(use);
+    if (frame.swapInterval)
+        SDL_GL_SetSwapInterval(*frame.swapInterval);
+    if (frame.draw)
+        Draw(frame);
+    if (frame.read) {
+        picture = Image(frame.width, frame.height);
+        mGl->ReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    }
+    if (frame.show)
+        SDL_GL_SwapWindow(&mWindow);
+}
+
+void GlRenderer::Drawer::Learn(const Frame::TextureUse& use) {
+    const auto [entry, isNew] = mUploads.try_emplace(use.key);
+    Upload& upload = entry->second;
+    upload.smooth = use.smooth;
+    upload.repeat = use.repeat;
+    if (isNew)
+        mGl->GenTextures(1, &upload.name);
+    if (use.levels) {
+        mGl->ActiveTexture(GL_TEXTURE0 + kMainUnit);
+        mGl->BindTexture(GL_TEXTURE_2D, upload.name);
+        UploadLevels(*use.levels);
+    }
+}
+
+// Redrawing only where the picture changed needs a back buffer that keeps the last picture. Keeping it elsewhere and
+// copying it over costs a software renderer more than it saves, so without one any change redraws all.
+void GlRenderer::Drawer::Draw(const Frame& frame) {
+    mScreenSize = {frame.width, frame.height};
+    mGl->Viewport(0, 0, frame.width, frame.height);
+    mGl->ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    if (!frame.vertices.empty()) {
+        const ScreenVertex& first = frame.vertices.front();
+        mGl->VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+        mGl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+        mGl->VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof first, &first.color);
+    }
+    if (frame.areas.empty()) {
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(frame, std::nullopt);
+        return;
+    }
+
+    mGl->Enable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : frame.areas) {
+        mGl->Scissor(area.x, area.y, area.width, area.height);
+        mGl->Clear(GL_COLOR_BUFFER_BIT);
+        DrawCommands(frame, area);
+    }
+    mGl->Disable(GL_SCISSOR_TEST);
+}
+
+// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
+void GlRenderer::Drawer::DrawCommands(const Frame& frame, std::optional<PixelArea> area) {
+    const auto reaches = [&](std::size_t index) {
+        Vector2 low(INFINITY), high(-INFINITY);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vector3 position = frame.vertices[frame.indices[index + corner]].position;
+            low = glm::min(low, Vector2(position));
+            high = glm::max(high, Vector2(position));
+        }
+        return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
+               high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
+    };
+
+    for (const DrawCommand& command : frame.commands) {
+        const std::uint32_t* indices = &frame.indices[command.firstIndex];
+        std::size_t count = command.indexCount;
+        if (area) {
+            mPart.clear();
+            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+                if (reaches(i))
+                    mPart.insert(mPart.end(), &frame.indices[i], &frame.indices[i] + 3);
+            }
+            if (mPart.empty())
+                continue;
+            indices = mPart.data();
+            count = mPart.size();
+        }
+
+        const Variant variant = Variant::Of(command);
+        SetUniforms(Use(variant), command);
+        Bind(kMainUnit, {command.texture, command.effect == ShaderEffect::Premultiplied});
+        if (variant.light)
+            Bind(kLightUnit, {command.light, false});
+        if (variant.mask)
+            Bind(kMaskUnit, {command.mask, false});
+        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
+    }
+}
+
 // Built when first needed: most combinations never are.
-const GlRenderer::Program& GlRenderer::Use(const Variant& variant) {
+const Program& GlRenderer::Drawer::Use(const Variant& variant) {
     Program& program = mPrograms[variant.Index()];
     if (!program.name)
         program = mGl->Build(variant);
@@ -393,7 +481,7 @@ const GlRenderer::Program& GlRenderer::Use(const Variant& variant) {
     return program;
 }
 
-void GlRenderer::SetUniforms(const Program& program, const DrawCommand& command) {
+void GlRenderer::Drawer::SetUniforms(const Program& program, const DrawCommand& command) {
     if (command.light)
         mGl->Uniform1f(program.lightShiftAt, command.lightShift);
     if (command.clipCount == 0)
@@ -411,34 +499,23 @@ void GlRenderer::SetUniforms(const Program& program, const DrawCommand& command)
     mGl->Uniform2fv(program.clipSharpnessAt, command.clipCount, &sharpness[0].x);
 }
 
-void GlRenderer::Bind(int unit, const Texture* texture, bool alreadyPremultiplied) {
+void GlRenderer::Drawer::Bind(int unit, const TextureKey& key) {
     mGl->ActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture) {
+    const auto upload = key.first ? mUploads.find(key) : mUploads.end();
+    if (upload == mUploads.end()) {
         mGl->BindTexture(GL_TEXTURE_2D, mWhite);
         return;
     }
-
-    const auto [entry, isNew] = mUploads.try_emplace({texture, alreadyPremultiplied});
-    Upload& upload = entry->second;
-    if (isNew) {
-        upload.texture = texture->Id();
-        mGl->GenTextures(1, &upload.name);
-    }
-    mGl->BindTexture(GL_TEXTURE_2D, upload.name);
-    if (isNew || upload.revision != texture->Revision()) {
-        UploadLevels(texture->Levels(alreadyPremultiplied));
-        upload.revision = texture->Revision();
-    }
-
-    const bool smooth = texture->filterMode != FilterMode::Point;
-    const GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    mGl->BindTexture(GL_TEXTURE_2D, upload->second.name);
+    const GLint wrap = upload->second.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, upload->second.smooth ? GL_LINEAR : GL_NEAREST);
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                       upload->second.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void GlRenderer::UploadLevels(std::span<const Image> levels) {
+void GlRenderer::Drawer::UploadLevels(std::span<const Image> levels) {
     GLint index = 0;
     for (const Image& level : levels) {
         mGl->TexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -448,14 +525,171 @@ void GlRenderer::UploadLevels(std::span<const Image> levels) {
     mGl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, DisplayList::kMipBias);
 }
 
+GlRenderer::GlRenderer(SDL_Window& window) : mNext(std::make_unique<Frame>()), mDrawn(std::make_unique<Frame>()) {
+    std::promise<void> started;
+    std::future<void> ready = started.get_future();
+    mThread = std::thread([this, &window, started = std::move(started)]() mutable { RunDrawer(window, started); });
+    try {
+        ready.get();
+    } catch (...) {
+        mThread.join();
+        throw;
+    }
+}
+
+GlRenderer::~GlRenderer() {
+    {
+        const std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mTurn.notify_all();
+    mThread.join();
+}
+
+// The context is made, used and deleted on this thread alone.
+void GlRenderer::RunDrawer(SDL_Window& window, std::promise<void>& started) {
+    std::optional<Drawer> drawer;
+    try {
+        drawer.emplace(window);
+        mKeepsBackBuffer = drawer->KeepsBackBuffer();
+        mDevice = drawer->Device();
+    } catch (...) {
+        started.set_exception(std::current_exception());
+        return;
+    }
+    started.set_value();
+
+    std::unique_lock lock(mMutex);
+    while (true) {
+        mTurn.wait(lock, [this] { return mDrawing || mStopping; });
+        if (!mDrawing)
+            return;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            drawer->Run(*mDrawn, mPicture);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        mDrawing = false;
+        mFailure = failure;
+        mTurn.notify_all();
+    }
+}
+
+void GlRenderer::Present(const DisplayList& list) {
+    mUnshown |= Prepare(list);
+    if (!mUnshown)
+        return;
+    mNext->show = true;
+    HandOver();
+    mUnshown = false;
+    mBackBufferLost = !mKeepsBackBuffer;
+}
+
+Image GlRenderer::Capture(const DisplayList& list) {
+    // Drawn whole then, even if nothing changed.
+    if (mBackBufferLost)
+        mChanges.Forget();
+    mUnshown |= Prepare(list);
+    mNext->read = true;
+    HandOver();
+    AwaitDrawer();
+    return std::move(mPicture);
+}
+
+void GlRenderer::Expose() {
+    mUnshown = true;
+    mChanges.Forget();
+}
+
+void GlRenderer::SetSwapInterval(int interval) {
+    mNext->swapInterval = interval;
+}
+
+bool GlRenderer::Prepare(const DisplayList& list) {
+    Frame& frame = *mNext;
+    frame.width = list.width;
+    frame.height = list.height;
+    DropDeadTextures();
+    const std::span<const PixelArea> areas = mChanges.Update(list);
+    if (areas.empty())
+        return false;
+
+    const bool whole = mBackBufferLost || areas.front() == PixelArea{0, 0, list.width, list.height};
+    mBackBufferLost = false;
+    frame.draw = true;
+    frame.clearColor = list.clearColor;
+    frame.vertices.assign(list.vertices.begin(), list.vertices.end());
+    frame.indices.assign(list.indices.begin(), list.indices.end());
+    frame.commands.assign(list.commands.begin(), list.commands.end());
+    frame.areas.clear();
+    if (!whole)
+        frame.areas.assign(areas.begin(), areas.end());
+    ++mFrames;
+    frame.textures.clear();
+    for (const DrawCommand& command : list.commands) {
+        Include(command.texture, command.effect == ShaderEffect::Premultiplied);
+        if (command.light)
+            Include(command.light);
+        if (command.mask && command.clipCount > 0)
+            Include(command.mask);
+    }
+    return true;
+}
+
+void GlRenderer::Include(const Texture* texture, bool alreadyPremultiplied) {
+    if (!texture)
+        return;
+    const auto [entry, isNew] = mSent.try_emplace({texture, alreadyPremultiplied});
+    Sent& sent = entry->second;
+    if (sent.frame == mFrames)
+        return;
+    sent.frame = mFrames;
+    Frame::TextureUse& use = mNext->textures.emplace_back();
+    use.key = entry->first;
+    use.smooth = texture->filterMode != FilterMode::Point;
+    use.repeat = texture->wrapMode == WrapMode::Repeat;
+    if (isNew || sent.revision != texture->Revision()) {
+        sent.texture = texture->Id();
+        sent.revision = texture->Revision();
+        use.levels = texture->Levels(alreadyPremultiplied);
+    }
+}
+
 // Runs before any lookup, since a new texture may have the address of a dead one.
 void GlRenderer::DropDeadTextures() {
-    std::erase_if(mUploads, [this](const auto& entry) {
+    std::erase_if(mSent, [this](const auto& entry) {
         if (entry.second.texture.Resolve())
             return false;
-        mGl->DeleteTextures(1, &entry.second.name);
+        mNext->dropped.push_back(entry.first);
         return true;
     });
+}
+
+void GlRenderer::HandOver() {
+    AwaitDrawer();
+    {
+        const std::lock_guard lock(mMutex);
+        std::swap(mNext, mDrawn);
+        mDrawing = true;
+    }
+    mTurn.notify_all();
+    // What the drawer was done with, to be filled again.
+    Frame& next = *mNext;
+    next.draw = next.read = next.show = false;
+    next.textures.clear();
+    next.dropped.clear();
+    next.swapInterval.reset();
+}
+
+// Rethrows what went wrong in the frame handed over last.
+void GlRenderer::AwaitDrawer() {
+    std::unique_lock lock(mMutex);
+    mTurn.wait(lock, [this] { return !mDrawing; });
+    if (const std::exception_ptr failure = std::exchange(mFailure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 } // namespace peldram

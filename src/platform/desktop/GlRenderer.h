@@ -1,4 +1,6 @@
-// Draws display lists with the graphics card, through OpenGL 2.1, pixel for pixel as the engine's Rasterizer does. Each
+// Draws display lists with the graphics card, through OpenGL 2.1, pixel for pixel as the engine's Rasterizer does. The
+// OpenGL calls run on a thread of their own, from a copy of the list that needs none of the game's objects, so the game
+// goes on with its next frame while the last one is drawn; on a software renderer that is most of the frame. Each
 // combination of effects has a program of its own, so that a command pays only for the effects that it uses. A list
 // that looks as the last one did is not drawn again, and where the back buffer keeps its picture only the parts of the
 // screen that changed are.
@@ -9,10 +11,14 @@
 #include "platform/engine/graphics/ScreenChanges.h"
 #include "platform/engine/graphics/Texture.h"
 
-#include <array>
+#include <condition_variable>
+#include <exception>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 struct SDL_Window;
 
@@ -24,73 +30,64 @@ public:
     explicit GlRenderer(SDL_Window& window);
     ~GlRenderer();
 
-    // Draws what has changed since the last list, and shows it. While nothing changes it does nothing at all.
+    // Has what changed since the last list drawn and shown, and returns; while nothing changes it does nothing at all.
+    // It waits only while the frame before is still being drawn, and throws what went wrong in drawing that one.
     void Present(const DisplayList& list);
     // The picture of the list, as Present would show it.
     Image Capture(const DisplayList& list);
     // For when the window has lost what it showed.
     void Expose();
+    // The vertical blanks to wait for before each picture is shown, from the next one on.
+    void SetSwapInterval(int interval);
 
-    GraphicsDevice Device() const;
+    GraphicsDevice Device() const { return mDevice; }
 
 private:
-    struct Context;
+    class Drawer;
+    struct Frame;
+    // A texture as it is uploaded: as it is, or with its colours already premultiplied. The address is only a name on
+    // the drawing thread; the game's side says when it is dead, before the address can come back.
+    using TextureKey = std::pair<const Texture*, bool>;
 
-    // What a command asks of the shaders.
-    struct Variant {
-        enum class Tint { Plain, Text, Gray };
-
-        static Variant Of(const DrawCommand& command);
-        static constexpr std::size_t kCount = 3 * 2 * 2 * (Shader::kMaxClipCount + 1);
-
-        // Below kCount, and different for each combination.
-        std::size_t Index() const;
-        // The lines that open both shaders' sources.
-        std::string Defines() const;
-
-        Tint tint = Tint::Plain;
-        bool light = false;
-        bool mask = false;
-        int clipCount = 0;
-    };
-
-    struct Program {
-        unsigned name = 0;
-        int screenSizeAt = -1, lightShiftAt = -1, clipXAt = -1, clipYAt = -1, clipSharpnessAt = -1;
-        // What screenSize holds.
-        glm::ivec2 screenSize{};
-    };
-
-    struct Upload {
+    struct Sent {
         ObjectId texture;
-        unsigned name = 0;
         unsigned revision = 0;
+        // The last frame that used it.
+        std::uint64_t frame = 0;
     };
 
-    // Whether anything changed.
-    bool Draw(const DisplayList& list);
-    void DrawCommands(const DisplayList& list, std::optional<PixelArea> area);
-    bool KeepsBackBuffer();
-    const Program& Use(const Variant& variant);
-    void SetUniforms(const Program& program, const DrawCommand& command);
-    void Bind(int unit, const Texture* texture, bool alreadyPremultiplied = false);
-    void UploadLevels(std::span<const Image> levels);
+    // Whether anything changed; if so, the next frame is ready to hand over.
+    bool Prepare(const DisplayList& list);
+    // Has the drawing thread know the texture in the next frame, with its pixels when it has not seen them yet.
+    void Include(const Texture* texture, bool alreadyPremultiplied = false);
     void DropDeadTextures();
+    void HandOver();
+    void AwaitDrawer();
+    void RunDrawer(SDL_Window& window, std::promise<void>& started);
 
-    SDL_Window& mWindow;
-    std::unique_ptr<Context> mGl;
+    // Everything from here to the thread is the game's side, on the thread that calls the public functions.
     ScreenChanges mChanges;
+    GraphicsDevice mDevice;
     // Whether the picture in the back buffer outlasts a swap, so that a change is drawn over it.
     bool mKeepsBackBuffer = false;
     bool mBackBufferLost = false;
     // Drawn but not yet shown.
     bool mUnshown = false;
-    std::vector<std::uint32_t> mPart;
-    std::array<Program, Variant::kCount> mPrograms;
-    const Program* mCurrent = nullptr;
-    glm::ivec2 mScreenSize{};
-    unsigned mWhite = 0;
-    std::map<std::pair<const Texture*, bool>, Upload> mUploads;
+    std::map<TextureKey, Sent> mSent;
+    std::uint64_t mFrames = 0;
+    std::unique_ptr<Frame> mNext;
+
+    // Shared with the drawing thread, under the lock.
+    std::mutex mMutex;
+    std::condition_variable mTurn;
+    // Handed over and not yet done with: while true, only the drawing thread touches mDrawn and mPicture.
+    bool mDrawing = false;
+    bool mStopping = false;
+    std::exception_ptr mFailure;
+    std::unique_ptr<Frame> mDrawn;
+    Image mPicture;
+
+    std::thread mThread;
 };
 
 } // namespace peldram

@@ -100,7 +100,7 @@ void Window::UpdateScreen() {
 void Window::ApplySettings() {
     const Application& application = Application::Current();
     if (mRenderer && std::exchange(mSwapInterval, application.vSyncCount) != application.vSyncCount)
-        SDL_GL_SetSwapInterval(application.vSyncCount);
+        mRenderer->SetSwapInterval(application.vSyncCount);
     if (application.sleepTimeout == Application::kNeverSleep)
         SDL_DisableScreenSaver();
     else

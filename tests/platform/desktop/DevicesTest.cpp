@@ -157,28 +157,54 @@ Quad& DrawSampler() {
     return turned;
 }
 
+void ExpectTheRasterizersPicture(std::string_view name) {
+    const Image shown = TakePicture(name), drawn = Graphics::CaptureScreen();
+    SavePicture(drawn, Format("{0}-rasterizer", name));
+    int different = 0;
+    for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
+        different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
+    EXPECT_LT(different, 20) << name;
+}
+
 // The window draws again only where something changed, so the pictures are compared after changes too.
 TEST_F(DevicesTest, TheWindowShowsWhatTheRasterizerDraws) {
     OpenWindow(200, 400);
     ASSERT_TRUE(Graphics::Current().device.isOpenGl);
     Quad& turned = DrawSampler();
-    const auto expectAlike = [](std::string_view name) {
-        const Image shown = TakePicture(name), drawn = Graphics::CaptureScreen();
-        SavePicture(drawn, Format("{0}-rasterizer", name));
-        int different = 0;
-        for (std::size_t i = 0; i < shown.Pixels().size(); ++i)
-            different += Distance(shown.Pixels()[i], drawn.Pixels()[i]) > 8;
-        EXPECT_LT(different, 20) << name;
-    };
     RunFrames();
     turned.material->MainTexture()->SetPixels(0, 0, Image(20, 10, Rgb(0xff00ff)));
-    expectAlike("window");
+    ExpectTheRasterizersPicture("window");
 
     turned.transform().SetPosition({150, 40, 0});
     RunFrames();
     turned.gameObject().SetActive(false);
     RunFrames();
-    expectAlike("window-changed");
+    ExpectTheRasterizersPicture("window-changed");
+}
+
+// OpenGL draws on a thread of its own while the game goes on with the next frame, so the game changes and ends textures
+// of a frame that may still be being drawn, and a new texture may have the address of a dead one. Under the thread
+// sanitizer this also shows that the drawing thread reads nothing of the game's.
+class DrawingThreads : public DevicesTest {};
+
+TEST_F(DrawingThreads, TexturesChangeAndDieWhileTheirFrameIsDrawn) {
+    OpenWindow(200, 400);
+    ASSERT_TRUE(Graphics::Current().device.isOpenGl);
+    AddCamera().backgroundColor = Color::FromBytes(Rgb(0x304060));
+    Quad& quad = AddQuad({10, 10, 180, 380});
+    const Image spot(8, 8, Rgb(0xff00ff));
+    for (int frame = 0; frame < 40; ++frame) {
+        const Handle<Texture> old = quad.material->MainTexture();
+        // Each is changed once before it is drawn, as the dead ones were.
+        quad.Showing(Checkers(64, 1 + frame % 8)).material->MainTexture()->SetPixels(0, 0, spot);
+        if (Texture* dead = old.Get())
+            dead->DestroyImmediate();
+        RunFrames(1);
+        if (frame % 2)
+            quad.material->MainTexture()->SetPixels(frame, frame, spot);
+        else
+            ExpectTheRasterizersPicture("window-textures");
+    }
 }
 
 TEST_F(DevicesTest, PlaysOnWithoutOpenGlOrSound) {
