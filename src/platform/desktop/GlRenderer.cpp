@@ -269,7 +269,7 @@ struct GlRenderer::Frame {
         bool smooth = false;
         bool repeat = false;
         // When the drawing thread has not seen these pixels yet.
-        std::optional<std::vector<Image>> levels;
+        std::shared_ptr<const std::vector<Image>> levels;
     };
 
     int width = 0, height = 0;
@@ -654,7 +654,7 @@ void GlRenderer::Include(const Texture* texture, bool alreadyPremultiplied) {
     if (isNew || sent.revision != texture->Revision()) {
         sent.texture = texture->Id();
         sent.revision = texture->Revision();
-        use.levels = texture->Levels(alreadyPremultiplied);
+        use.levels = texture->SharedLevels(alreadyPremultiplied);
     }
 }
 

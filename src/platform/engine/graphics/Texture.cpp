@@ -76,20 +76,25 @@ void Texture::SetPixels(int x, int y, const Image& pixels) {
 
 void Texture::MarkChanged() {
     ++mRevision;
-    for (std::vector<Image>& levels : mLevels)
-        levels.clear();
+    for (std::shared_ptr<const std::vector<Image>>& levels : mLevels)
+        levels.reset();
 }
 
 const std::vector<Image>& Texture::Levels(bool alreadyPremultiplied) const {
-    std::vector<Image>& levels = mLevels[alreadyPremultiplied];
-    if (levels.empty()) {
-        levels.push_back(mImage);
+    return *SharedLevels(alreadyPremultiplied);
+}
+
+std::shared_ptr<const std::vector<Image>> Texture::SharedLevels(bool alreadyPremultiplied) const {
+    std::shared_ptr<const std::vector<Image>>& shared = mLevels[alreadyPremultiplied];
+    if (!shared) {
+        std::vector<Image> levels{mImage};
         if (!alreadyPremultiplied)
             levels.back().Premultiply();
         while (mMipChain && levels.back().Pixels().size() > 1)
             levels.push_back(levels.back().Halved());
+        shared = std::make_shared<const std::vector<Image>>(std::move(levels));
     }
-    return levels;
+    return shared;
 }
 
 } // namespace peldram

@@ -5,6 +5,7 @@
 #include "platform/engine/graphics/Image.h"
 #include "platform/engine/objects/Object.h"
 
+#include <memory>
 #include <string_view>
 
 namespace peldram {
@@ -39,6 +40,8 @@ public:
 
     // For renderers: the mip levels, largest first, premultiplied so that filtering leaves no dark fringes.
     const std::vector<Image>& Levels(bool alreadyPremultiplied) const;
+    // The same, to be kept by another thread: the levels of a changed texture are made anew, never changed.
+    std::shared_ptr<const std::vector<Image>> SharedLevels(bool alreadyPremultiplied) const;
     // For renderers: changes whenever the pixels do.
     unsigned Revision() const { return mRevision; }
 
@@ -51,7 +54,7 @@ private:
     Image mImage;
     bool mMipChain = false;
     unsigned mRevision = 0;
-    mutable std::vector<Image> mLevels[2];
+    mutable std::shared_ptr<const std::vector<Image>> mLevels[2];
 };
 
 } // namespace peldram
