@@ -525,14 +525,20 @@ void GlRenderer::Drawer::UploadLevels(std::span<const Image> levels) {
     mGl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, DisplayList::kMipBias);
 }
 
-GlRenderer::GlRenderer(SDL_Window& window) : mNext(std::make_unique<Frame>()), mDrawn(std::make_unique<Frame>()) {
-    std::promise<void> started;
-    std::future<void> ready = started.get_future();
-    mThread = std::thread([this, &window, started = std::move(started)]() mutable { RunDrawer(window, started); });
+GlRenderer::GlRenderer(SDL_Window& window)
+    : mNext(std::make_unique<Frame>()), mDrawn(std::make_unique<Frame>()), mWindow(window) {
+    std::future<void> started = mStarted.get_future();
+    const auto run = [](void* renderer) {
+        static_cast<GlRenderer*>(renderer)->RunDrawer();
+        return 0;
+    };
+    mThread = SDL_CreateThread(run, "drawing", this);
+    if (!mThread)
+        ThrowSdlError("cannot start drawing");
     try {
-        ready.get();
+        started.get();
     } catch (...) {
-        mThread.join();
+        SDL_WaitThread(mThread, nullptr);
         throw;
     }
 }
@@ -543,21 +549,21 @@ GlRenderer::~GlRenderer() {
         mStopping = true;
     }
     mTurn.notify_all();
-    mThread.join();
+    SDL_WaitThread(mThread, nullptr);
 }
 
 // The context is made, used and deleted on this thread alone.
-void GlRenderer::RunDrawer(SDL_Window& window, std::promise<void>& started) {
+void GlRenderer::RunDrawer() {
     std::optional<Drawer> drawer;
     try {
-        drawer.emplace(window);
+        drawer.emplace(mWindow);
         mKeepsBackBuffer = drawer->KeepsBackBuffer();
         mDevice = drawer->Device();
     } catch (...) {
-        started.set_exception(std::current_exception());
+        mStarted.set_exception(std::current_exception());
         return;
     }
-    started.set_value();
+    mStarted.set_value();
 
     std::unique_lock lock(mMutex);
     while (true) {

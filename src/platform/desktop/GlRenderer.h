@@ -18,8 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
+struct SDL_Thread;
 struct SDL_Window;
 
 namespace peldram {
@@ -63,7 +63,7 @@ private:
     void DropDeadTextures();
     void HandOver();
     void AwaitDrawer();
-    void RunDrawer(SDL_Window& window, std::promise<void>& started);
+    void RunDrawer();
 
     // Everything from here to the thread is the game's side, on the thread that calls the public functions.
     ScreenChanges mChanges;
@@ -87,7 +87,10 @@ private:
     std::unique_ptr<Frame> mDrawn;
     Image mPicture;
 
-    std::thread mThread;
+    SDL_Window& mWindow;
+    std::promise<void> mStarted;
+    // Made by SDL, which ends what it keeps for a thread when the thread ends.
+    SDL_Thread* mThread = nullptr;
 };
 
 } // namespace peldram
