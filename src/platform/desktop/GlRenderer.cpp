@@ -17,8 +17,26 @@ constexpr const char* kPreamble = R"(#version 120
 #extension GL_EXT_gpu_shader4 : enable
 #ifdef GL_EXT_gpu_shader4
 #define VARYING noperspective varying
+#define APART_VARYING noperspective centroid varying
 #else
 #define VARYING varying
+#define APART_VARYING centroid varying
+#endif
+)";
+
+// What the vertex shader hands to the fragment shader, in both sources. A command must look the same whichever variant
+// draws it, but Mesa's software renderer interpolates the colour and texture coordinates of a fragment shader that has
+// only two varying slots otherwise than one with three, and lands a few pixels one step of 255 away. The clipped
+// variants have three with their position; the others keep u and v apart. Centroid sampling, which without
+// multisampling is the pixel's centre as before, is what keeps the linker from packing the two into one slot.
+constexpr const char* kVaryings = R"(
+VARYING vec4 atColor;
+#if CLIP_COUNT > 0
+VARYING vec2 atUv;
+VARYING vec4 atPosition;
+#else
+VARYING float atU;
+APART_VARYING float atV;
 #endif
 )";
 
@@ -30,25 +48,21 @@ uniform vec2 screenSize;
 attribute vec3 position;
 attribute vec2 uv;
 attribute vec4 color;
-VARYING vec2 atUv;
-VARYING vec4 atColor;
-#if CLIP_COUNT > 0
-VARYING vec4 atPosition;
-#endif
 
 void main() {
 #if CLIP_COUNT > 0
     atPosition = vec4(position, 1.0);
-#endif
     atUv = uv;
+#else
+    atU = uv.x;
+    atV = uv.y;
+#endif
     atColor = color;
     gl_Position = vec4(position / vec3(screenSize, 1.0) * 2.0 - 1.0, 1.0);
 })";
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D mainTexture;
-VARYING vec2 atUv;
-VARYING vec4 atColor;
 
 #if LIGHT
 uniform sampler2D lightTexture;
@@ -58,7 +72,6 @@ uniform float lightShift;
 #if CLIP_COUNT > 0
 uniform vec4 clipX[CLIP_COUNT], clipY[CLIP_COUNT];
 uniform vec2 clipSharpness[CLIP_COUNT];
-VARYING vec4 atPosition;
 
 vec2 across(int i) {
     return vec2(dot(clipX[i], atPosition), dot(clipY[i], atPosition));
@@ -82,6 +95,9 @@ float visibility() {
 #endif
 
 void main() {
+#if CLIP_COUNT == 0
+    vec2 atUv = vec2(atU, atV);
+#endif
     vec4 texel = texture2D(mainTexture, atUv);
 #if TEXT
     vec4 color = atColor * texel.aaaa;
@@ -201,8 +217,8 @@ struct GlRenderer::Context {
         const std::string defines = variant.Defines();
         const auto attach = [&](GLenum stage, const char* source) {
             const GLuint shader = CreateShader(stage);
-            const char* parts[] = {defines.c_str(), source};
-            ShaderSource(shader, 2, parts, nullptr);
+            const char* parts[] = {defines.c_str(), kVaryings, source};
+            ShaderSource(shader, 3, parts, nullptr);
             CompileShader(shader);
             AttachShader(built, shader);
             // Freed with the program.
