@@ -329,7 +329,9 @@ bool GlRenderer::Draw(const DisplayList& list) {
     return true;
 }
 
-// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
+// Within an area, only the commands that reach into it, each drawn whole: the scissor cuts away the rest. Mesa's
+// software renderer rounds some pixels of a triangle a step differently when it comes in a call with only some of its
+// command's neighbours, so a part redrawn from fewer triangles would not match the screen drawn whole.
 void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> area) {
     const auto reaches = [&](std::size_t index) {
         Vector2 low(INFINITY), high(-INFINITY);
@@ -341,21 +343,17 @@ void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> 
         return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
                high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
     };
+    const auto reached = [&](const DrawCommand& command) {
+        for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+            if (reaches(i))
+                return true;
+        }
+        return false;
+    };
 
     for (const DrawCommand& command : list.commands) {
-        const std::uint32_t* indices = &list.indices[command.firstIndex];
-        std::size_t count = command.indexCount;
-        if (area) {
-            mPart.clear();
-            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
-                if (reaches(i))
-                    mPart.insert(mPart.end(), &list.indices[i], &list.indices[i] + 3);
-            }
-            if (mPart.empty())
-                continue;
-            indices = mPart.data();
-            count = mPart.size();
-        }
+        if (area && !reached(command))
+            continue;
 
         const Variant variant = Variant::Of(command);
         SetUniforms(Use(variant), command);
@@ -364,7 +362,8 @@ void GlRenderer::DrawCommands(const DisplayList& list, std::optional<PixelArea> 
             Bind(kLightUnit, command.light);
         if (variant.mask)
             Bind(kMaskUnit, command.mask);
-        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
+        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                          &list.indices[command.firstIndex]);
     }
 }
 

@@ -85,7 +85,6 @@ private:
     bool mBackBufferLost = false;
     // Drawn but not yet shown.
     bool mUnshown = false;
-    std::vector<std::uint32_t> mPart;
     std::array<Program, Variant::kCount> mPrograms;
     const Program* mCurrent = nullptr;
     glm::ivec2 mScreenSize{};
