@@ -14,10 +14,10 @@
 
 namespace peldram {
 
-VirtualDisplay::VirtualDisplay(bool withOpenGl)
+VirtualDisplay::VirtualDisplay(bool withOpenGl, int width, int height)
     : mServer({"sh", "-c",
-               Format("exec Xvfb -displayfd 1 -screen 0 800x720x24 -nolisten tcp -noreset {0}extension GLX 2>/dev/null",
-                      withOpenGl ? "+" : "-")}) {
+               Format("exec Xvfb -displayfd 1 -screen 0 {1}x{2}x24 -nolisten tcp -noreset {0}extension GLX 2>/dev/null",
+                      withOpenGl ? "+" : "-", width, height)}) {
     if (!mServer.AwaitOutput("\n"))
         throw std::runtime_error("cannot start Xvfb");
     if (__lsan_disable)

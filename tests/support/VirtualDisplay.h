@@ -8,7 +8,7 @@ namespace peldram {
 
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(bool withOpenGl);
+    explicit VirtualDisplay(bool withOpenGl, int width = 800, int height = 720);
     ~VirtualDisplay();
 
     // The value for DISPLAY.

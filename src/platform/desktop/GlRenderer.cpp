@@ -18,8 +18,26 @@ constexpr const char* kPreamble = R"(#version 120
 #extension GL_EXT_gpu_shader4 : enable
 #ifdef GL_EXT_gpu_shader4
 #define VARYING noperspective varying
+#define APART_VARYING noperspective centroid varying
 #else
 #define VARYING varying
+#define APART_VARYING centroid varying
+#endif
+)";
+
+// What the vertex shader hands to the fragment shader, in both sources. A command must look the same whichever variant
+// draws it, but Mesa's software renderer interpolates the colour and texture coordinates of a fragment shader that has
+// only two varying slots otherwise than one with three, and lands a few pixels one step of 255 away. The clipped
+// variants have three with their position; the others keep u and v apart. Centroid sampling, which without
+// multisampling is the pixel's centre as before, is what keeps the linker from packing the two into one slot.
+constexpr const char* kVaryings = R"(
+VARYING vec4 atColor;
+#if CLIP_COUNT > 0
+VARYING vec2 atUv;
+VARYING vec4 atPosition;
+#else
+VARYING float atU;
+APART_VARYING float atV;
 #endif
 )";
 
@@ -31,25 +49,21 @@ uniform vec2 screenSize;
 attribute vec3 position;
 attribute vec2 uv;
 attribute vec4 color;
-VARYING vec2 atUv;
-VARYING vec4 atColor;
-#if CLIP_COUNT > 0
-VARYING vec4 atPosition;
-#endif
 
 void main() {
 #if CLIP_COUNT > 0
     atPosition = vec4(position, 1.0);
-#endif
     atUv = uv;
+#else
+    atU = uv.x;
+    atV = uv.y;
+#endif
     atColor = color;
     gl_Position = vec4(position / vec3(screenSize, 1.0) * 2.0 - 1.0, 1.0);
 })";
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D mainTexture;
-VARYING vec2 atUv;
-VARYING vec4 atColor;
 
 #if LIGHT
 uniform sampler2D lightTexture;
@@ -59,7 +73,6 @@ uniform float lightShift;
 #if CLIP_COUNT > 0
 uniform vec4 clipX[CLIP_COUNT], clipY[CLIP_COUNT];
 uniform vec2 clipSharpness[CLIP_COUNT];
-VARYING vec4 atPosition;
 
 vec2 across(int i) {
     return vec2(dot(clipX[i], atPosition), dot(clipY[i], atPosition));
@@ -83,6 +96,9 @@ float visibility() {
 #endif
 
 void main() {
+#if CLIP_COUNT == 0
+    vec2 atUv = vec2(atU, atV);
+#endif
     vec4 texel = texture2D(mainTexture, atUv);
 #if TEXT
     vec4 color = atColor * texel.aaaa;
@@ -225,8 +241,8 @@ struct Context {
         const std::string defines = variant.Defines();
         const auto attach = [&](GLenum stage, const char* source) {
             const GLuint shader = CreateShader(stage);
-            const char* parts[] = {defines.c_str(), source};
-            ShaderSource(shader, 2, parts, nullptr);
+            const char* parts[] = {defines.c_str(), kVaryings, source};
+            ShaderSource(shader, 3, parts, nullptr);
             CompileShader(shader);
             AttachShader(built, shader);
             // Freed with the program.
@@ -317,7 +333,6 @@ private:
 
     SDL_Window& mWindow;
     std::unique_ptr<Context> mGl;
-    std::vector<std::uint32_t> mPart;
     std::array<Program, Variant::kCount> mPrograms;
     const Program* mCurrent = nullptr;
     glm::ivec2 mScreenSize{};
@@ -426,7 +441,9 @@ void GlRenderer::Drawer::Draw(const Frame& frame) {
     mGl->Disable(GL_SCISSOR_TEST);
 }
 
-// Within an area, only the triangles that reach into it: the others would be cut away by the scissor anyway.
+// Within an area, only the commands that reach into it, each drawn whole: the scissor cuts away the rest. Mesa's
+// software renderer rounds some pixels of a triangle a step differently when it comes in a call with only some of its
+// command's neighbours, so a part redrawn from fewer triangles would not match the screen drawn whole.
 void GlRenderer::Drawer::DrawCommands(const Frame& frame, std::optional<PixelArea> area) {
     const auto reaches = [&](std::size_t index) {
         Vector2 low(INFINITY), high(-INFINITY);
@@ -438,21 +455,17 @@ void GlRenderer::Drawer::DrawCommands(const Frame& frame, std::optional<PixelAre
         return high.x >= static_cast<float>(area->x) - 1 && low.x <= static_cast<float>(area->x + area->width) + 1 &&
                high.y >= static_cast<float>(area->y) - 1 && low.y <= static_cast<float>(area->y + area->height) + 1;
     };
+    const auto reached = [&](const DrawCommand& command) {
+        for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+            if (reaches(i))
+                return true;
+        }
+        return false;
+    };
 
     for (const DrawCommand& command : frame.commands) {
-        const std::uint32_t* indices = &frame.indices[command.firstIndex];
-        std::size_t count = command.indexCount;
-        if (area) {
-            mPart.clear();
-            for (std::size_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
-                if (reaches(i))
-                    mPart.insert(mPart.end(), &frame.indices[i], &frame.indices[i] + 3);
-            }
-            if (mPart.empty())
-                continue;
-            indices = mPart.data();
-            count = mPart.size();
-        }
+        if (area && !reached(command))
+            continue;
 
         const Variant variant = Variant::Of(command);
         SetUniforms(Use(variant), command);
@@ -461,7 +474,8 @@ void GlRenderer::Drawer::DrawCommands(const Frame& frame, std::optional<PixelAre
             Bind(kLightUnit, {command.light, false});
         if (variant.mask)
             Bind(kMaskUnit, {command.mask, false});
-        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, indices);
+        mGl->DrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                          &frame.indices[command.firstIndex]);
     }
 }
 
