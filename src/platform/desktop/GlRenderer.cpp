@@ -321,6 +321,7 @@ private:
         unsigned name = 0;
         bool smooth = false;
         bool repeat = false;
+        bool mipmapped = false;
     };
 
     void Learn(const Frame::TextureUse& use);
@@ -411,6 +412,7 @@ void GlRenderer::Drawer::Learn(const Frame::TextureUse& use) {
         mGl->ActiveTexture(GL_TEXTURE0 + kMainUnit);
         mGl->BindTexture(GL_TEXTURE_2D, upload.name);
         UploadLevels(*use.levels);
+        upload.mipmapped = use.levels->size() > 1;
     }
 }
 
@@ -523,8 +525,11 @@ void GlRenderer::Drawer::Bind(int unit, const TextureKey& key) {
     mGl->BindTexture(GL_TEXTURE_2D, upload->second.name);
     const GLint wrap = upload->second.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, upload->second.smooth ? GL_LINEAR : GL_NEAREST);
-    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                       upload->second.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    // With one level, mip filtering samples it as plain filtering does, but the driver would still work out which.
+    const GLint shrunk = !upload->second.smooth     ? GL_NEAREST
+                         : upload->second.mipmapped ? GL_LINEAR_MIPMAP_LINEAR
+                                                    : GL_LINEAR;
+    mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     mGl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
