@@ -71,6 +71,19 @@ void GameDragFrame(benchmark::State& state) {
 }
 BENCHMARK(GameDragFrame)->Unit(benchmark::kMicrosecond);
 
+// The heap in use, as a counter named for the levels behind it.
+void CountHeap(benchmark::State& state, int levels) {
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters[Format("MB_after_{0}", levels)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+// The numbers of levels after which the heap is counted.
+template <class Report>
+void ForEachCount(const Report& report) {
+    for (const int levels : {5, 50, 500})
+        report(levels);
+}
+
 // Target: the same heap after 500 levels as after 5. Each is opened, dealt and left for the next, as by the Next
 // button; dragging through all of them would take minutes.
 void GameMemoryOverLevels(benchmark::State& state) {
@@ -87,13 +100,10 @@ void GameMemoryOverLevels(benchmark::State& state) {
         RunLua("game.screens.Show('Home')");
         host.RunSeconds(1);
         RunLua("collectgarbage()");
-        const struct mallinfo2 heap = mallinfo2();
-        state.counters[Format("MB_after_{0}", levels)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+        CountHeap(state, levels);
     };
-    for (auto _ : state) {
-        for (const int levels : {5, 50, 500})
-            report(levels);
-    }
+    for (auto _ : state)
+        ForEachCount(report);
 }
 BENCHMARK(GameMemoryOverLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -114,13 +124,10 @@ void GameMemoryOverClears(benchmark::State& state) {
         }
         RunLua("collectgarbage()");
         host.RunFrames();
-        const struct mallinfo2 heap = mallinfo2();
-        state.counters[Format("MB_after_{0}", levels)] = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+        CountHeap(state, levels);
     };
-    for (auto _ : state) {
-        for (const int levels : {5, 50, 500})
-            report(levels);
-    }
+    for (auto _ : state)
+        ForEachCount(report);
 }
 BENCHMARK(GameMemoryOverClears)->Unit(benchmark::kMillisecond)->Iterations(1);
 
