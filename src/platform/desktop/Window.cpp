@@ -8,6 +8,8 @@
 #include "platform/engine/graphics/Rasterizer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace peldram {
 namespace {
@@ -29,6 +31,43 @@ SDL_Point FittingSize() {
     const int unit = std::max(1, std::min(usable.w / kAspectWidth, usable.h * 9 / 10 / kAspectHeight));
     return {unit * kAspectWidth, unit * kAspectHeight};
 }
+
+// Mesa's software renderer starts a rasterizer thread for each core and wakes them all for every frame, and each then
+// fills its own caches with the frame's textures again; those wake-ups cost more than the drawing they share. In a
+// 720x1280 window, 200 moving tiles took about 14 ms of CPU a frame with fifteen threads and 10 ms with two, which
+// still draw a frame in a third of its time at 60 a second. So while the window opens, when the driver reads the
+// setting, it asks for a thread for each half a million pixels of the largest display, as large as the window can be
+// made. Other drivers ignore the setting, a value the user has set stands, and programs that the game starts never
+// see it.
+class SoftwareRasterizerThreads {
+public:
+    SoftwareRasterizerThreads() {
+        if (std::getenv(kSetting))
+            return;
+        long pixels = 0;
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_DisplayMode mode{};
+            if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+                pixels = std::max(pixels, long{mode.w} * mode.h);
+        }
+        if (pixels == 0)
+            return;
+        const long threads = std::min<long>((pixels + kPixelsEach - 1) / kPixelsEach, SDL_GetCPUCount());
+        mSet = setenv(kSetting, std::to_string(threads).c_str(), 0) == 0;
+    }
+    ~SoftwareRasterizerThreads() {
+        if (mSet)
+            unsetenv(kSetting);
+    }
+    SoftwareRasterizerThreads(const SoftwareRasterizerThreads&) = delete;
+    SoftwareRasterizerThreads& operator=(const SoftwareRasterizerThreads&) = delete;
+
+private:
+    static constexpr const char* kSetting = "LP_NUM_THREADS";
+    static constexpr long kPixelsEach = 500'000;
+
+    bool mSet = false;
+};
 
 } // namespace
 
@@ -63,7 +102,10 @@ void Window::OpenAccelerated(int width, int height) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Open(width, height, SDL_WINDOW_OPENGL);
+    {
+        const SoftwareRasterizerThreads threads;
+        Open(width, height, SDL_WINDOW_OPENGL);
+    }
     mRenderer = std::make_unique<GlRenderer>(*mWindow);
     Graphics::Current().device = mRenderer->Device();
 }

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <list>
 #include <thread>
 
@@ -64,7 +65,7 @@ protected:
 
     void OpenWindow(int width = 0, int height = 0, bool withOpenGl = true) {
         Stop();
-        SetVariable("DISPLAY", mDisplay.emplace(withOpenGl).Name());
+        SetVariable("DISPLAY", mDisplay.emplace(withOpenGl, displaySize.x, displaySize.y).Name());
         options.headless = false;
         options.width = width;
         options.height = height;
@@ -82,6 +83,8 @@ protected:
         source.SetClip(AudioClip::Create(ToneWav(seconds)));
         return source;
     }
+
+    SDL_Point displaySize{800, 720};
 
 private:
     std::list<ScopedVariable> mVariables;
@@ -121,6 +124,33 @@ TEST_F(DevicesTest, TheWindowFitsTheDisplayAndHearsMouseAndKeyboard) {
     SDL_PushEvent(&close);
     RunFrames();
     EXPECT_TRUE(Application::Current().quitRequested);
+}
+
+int ThreadsNamed(std::string_view prefix) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        count += ReadFile(task.path() / "comm").starts_with(prefix);
+    return count;
+}
+
+// Mesa's software renderer draws with as many threads as it is told, and it is told when the window opens.
+TEST_F(DevicesTest, TheSoftwareRendererGetsAThreadForEachHalfMillionPixelsOfTheDisplay) {
+    struct Case {
+        SDL_Point display;
+        std::optional<std::string> setting;
+        int threads;
+    };
+    for (const Case& c :
+         {Case{{800, 720}, std::nullopt, 2}, Case{{1600, 1280}, std::nullopt, 5}, Case{{800, 720}, "3", 3}}) {
+        SetVariable("LP_NUM_THREADS", c.setting);
+        displaySize = c.display;
+        OpenWindow(200, 300);
+        ASSERT_TRUE(Graphics::Current().device.isOpenGl);
+        EXPECT_EQ(ThreadsNamed("llvmpipe-"), std::min(c.threads, SDL_GetCPUCount())) << c.display.x;
+        // Programs that the game starts see what it was started with.
+        const char* left = std::getenv("LP_NUM_THREADS");
+        EXPECT_EQ(left ? std::optional<std::string>(left) : std::nullopt, c.setting);
+    }
 }
 
 // One of everything that the renderers can do. Gives the quad that is turned.
