@@ -551,6 +551,26 @@ TEST_F(CreatorScreenTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
     player.Await("Home");
 }
 
+// The creator compares pictures of the board, and those of another size differ however little has changed.
+TEST_F(CreatorScreenTest, AResizedWindowIsNoChangeButPaintingAfterItIs) {
+    player.Start();
+    for (const bool paint : {false, true}) {
+        Go("Home/Create", "Creator");
+        RunSeconds(1.5f);
+        for (const auto& [width, height] : {std::pair(900, 400), {1280, 720}}) {
+            Screen::Resize(width, height);
+            RunSeconds(1);
+        }
+        if (paint)
+            PressOverLetter(0, 0, *KeyFromName("d"));
+        player.hand.PressKey(Key::Escape);
+        player.Await(paint ? "Unsaved" : "Home");
+        RunSeconds(0.5f);
+        EXPECT_EQ(bool(Player::Find("Unsaved")), paint);
+        Screen::Resize(360, 640);
+    }
+}
+
 TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     player.Start();
     Go("Home/Create", "Creator");

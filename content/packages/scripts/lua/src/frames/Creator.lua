@@ -25,15 +25,15 @@ local function Notify(self, key)
     end)
 end
 
--- How the level looks to its author: a picture of the board, and the keep count. The host tells the scripts nothing of
--- the painting, so this is how the frame sees a change that was not saved. Without a picture every look differs. A
--- JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
+-- How the level looks to its author: a picture of the board, its size, and the keep count. The host tells the scripts
+-- nothing of the painting, so this is how the frame sees a change that was not saved. Without a picture every look
+-- differs. A JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
 local function Look(self)
     local path = Morvid.CONST.dataPath .. PICTURE
-    local isTaken, width = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
+    local isTaken, width, height = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
     local picture = isTaken and width and Morvid.LoadDataText(path, true)
     Morvid.DeleteFile(path, true)
-    local look = picture and Morvid.GetPwdMD5(picture) or tostring({})
+    local look = picture and width .. "x" .. height .. " " .. Morvid.GetPwdMD5(picture) or tostring({})
     for count = 2, 10 do
         if self.u_keepCounts:GO_GetComponent("UIToggle", "CheckWidget-" .. count):GetChecked() then
             look = look .. " " .. count
@@ -62,6 +62,24 @@ local function Settle(self, delay)
         end
     end
     lua_core.After(self.gameObject, delay, Compare)
+end
+
+-- In pixels. The world is two units high and centred on the screen.
+local function ScreenSize()
+    local middle = Pebla.WorldToScreenPoint({x = 0, y = 0, z = 0})
+    return middle and middle.x * 2 .. "x" .. middle.y * 2
+end
+
+-- A picture of another size is another picture, so after a resize the board's look as saved is taken afresh. What was
+-- changed before the resize then counts as the level's look.
+local function FollowResize(self)
+    local size = ScreenSize()
+    if size ~= self.screenSize then
+        if self.screenSize and (self.saved or self.settling) then
+            Settle(self, SETTLE_SECONDS)
+        end
+        self.screenSize = size
+    end
 end
 
 local function IsUnsaved(self)
@@ -166,6 +184,7 @@ function Open(self, notice)
     self.u_keepCounts = creator:GO_Find("KeepCounts")
     self.gameObject.GO_onUpdate = function()
         PlaceHelp(self)
+        FollowResize(self)
     end
     -- By the next frame the grid has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
