@@ -10,6 +10,7 @@
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/toolkit/UITools.h"
 #include "platform/toolkit/controls/UIButton.h"
+#include "platform/toolkit/controls/UIToggle.h"
 #include "platform/toolkit/images/UISprite.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "platform/toolkit/text/UILabel.h"
@@ -481,7 +482,16 @@ protected:
         }
     }
 
-    // The K of LUCK becomes a piece of its own.
+    static bool IsColorChosen(int color) {
+        return Player::Find("Creator/Colors")
+            ->transform()
+            .GetChild(color - 1)
+            .gameObject()
+            .GetComponent<UIToggle>()
+            ->Value();
+    }
+
+    // The K of LUCK becomes a piece of its own, of colour 10.
     void PaintTheK() {
         player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
         PressOverLetter(1, 3, *KeyFromName("a"));
@@ -500,6 +510,8 @@ TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
     PaintTheK();
     player.Tap("Creator/Save");
     EXPECT_THAT(TextOf("Creator/Header/Help"), testing::StartsWith("Saved"));
+    // The level has three pieces, so the cut numbers that of colour 10 as the fourth.
+    EXPECT_EQ(LetterOf(1, 3)->GetIsColorIndex(), 4);
     EXPECT_TRUE(FileExists(data / "res/word-package/rookie_package.json"));
 
     StepAwayAndBack();
@@ -580,6 +592,7 @@ TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
     player.ClearLevel();
     Go("Cleared/Next", "Creator");
+    EXPECT_TRUE(IsColorChosen(10));
 
     player.Start();
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Gold"), "Level 1, 200");

@@ -10,8 +10,8 @@ local SCENE_FADE_SECONDS = 1.2
 -- Half the board's width, and the width of the help beside it, in the units of the frame.
 local BOARD_HALF, SIDE_HELP = 328, 560
 
--- They outlast the frame, so that a trial comes back to its level.
-local chapterIndex, index = 1, 1
+-- They outlast the frame, so that a trial comes back to its level and its colour.
+local chapterIndex, index, colorIndex = 1, 1, nil
 
 local function Notify(self, key)
     local notice = {key = key}
@@ -108,6 +108,22 @@ local function Draw(self, newChapterIndex, newIndex, settleDelay)
     return true
 end
 
+-- The host makes the colour board afresh with each creator, with no colour chosen.
+local function RememberColor(self)
+    colorIndex = nil
+    for i = 0, self.u_colors.GO_childCount - 1 do
+        if self.u_colors:GO_GetComponent("UIToggle", i):GetChecked() then
+            colorIndex = i
+        end
+    end
+end
+
+local function RestoreColor(self)
+    if colorIndex and colorIndex < self.u_colors.GO_childCount then
+        self.u_colors:GO_GetComponent("UIToggle", colorIndex):SetChecked(true)
+    end
+end
+
 local function Following(self)
     return Draw(self, chapterIndex, index + 1) or Draw(self, chapterIndex % #levels.chapters + 1, 1)
 end
@@ -125,11 +141,16 @@ local function Shuffle(self)
     WordCreator.LoadRandomDraw(index)
 end
 
+-- The cut numbers the pieces from colour 1 on in the order of their colours, so the board is shown again as it was
+-- saved.
 local function Save(self)
     self.failure, self.isCut = "creator_uncut", false
     if not Morvid.PCall(WordCreator.ClickCutup, index) then
         Notify(self, "creator_unsaved")
         return false
+    end
+    if self.isCut then
+        Morvid.PCall(WordCreator.LoadLevelDraw, index)
     end
     return self.isCut
 end
@@ -154,12 +175,14 @@ function OnEvent(self, event, levelIndex)
     elseif event == "PELDRAM_CREATELEVEL_FAILED" then
         Notify(self, self.failure)
     else
+        RememberColor(self)
         screens.Show("Play", {chapter = levels.chapters[chapterIndex], index = levelIndex}, true)
     end
 end
 
 function Back(self)
     Guard(self, function()
+        RememberColor(self)
         screens.LoadScene("main", "Home")
     end)
 end
@@ -181,7 +204,8 @@ end
 function Open(self, notice)
     local creator = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
     self.u_board, self.u_surface = creator:GO_Find("Board"), creator:GO_Find("Board/Surface")
-    self.u_keepCounts = creator:GO_Find("KeepCounts")
+    self.u_keepCounts, self.u_colors = creator:GO_Find("KeepCounts"), creator:GO_Find("Colors")
+    RestoreColor(self)
     self.gameObject.GO_onUpdate = function()
         PlaceHelp(self)
         FollowResize(self)
