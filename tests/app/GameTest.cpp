@@ -381,7 +381,8 @@ float LineHeightOf(const UILabel& label) {
            static_cast<float>(Screen::Height()) / 2;
 }
 
-// In a landscape window the header's help would be a few pixels high; it goes beside the board.
+// In a landscape window the header's help and the keep counts' label would be a few pixels high; they go beside the
+// board.
 TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
     player.Start();
     Go("Home/Create", "Creator");
@@ -396,6 +397,30 @@ TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
         const Bounds box = UITools::AbsoluteWidgetBounds(help->transform());
         const Bounds board = UITools::AbsoluteWidgetBounds(Player::Find("Creator/Surface")->transform());
         EXPECT_TRUE(box.max.x < board.min.x || box.min.y > board.max.y);
+        // The label of the keep counts, above them or beside them.
+        const auto keep = Player::Find("Creator/Footer/Keep") ? Player::Find("Creator/Footer/Keep")
+                                                              : Player::Find("Creator/KeepBeside");
+        ASSERT_TRUE(keep);
+        EXPECT_GE(LineHeightOf(*keep->GetComponent<UILabel>()), 16);
+    }
+}
+
+// A compliment's mark is a badge with a star for GOOD and two for GREAT, which show on a letter of any colour.
+TEST_F(GameTest, TheCreatorsComplimentMarksAreBadgesWithStars) {
+    SetSize(720, 1280);
+    player.Start();
+    Go("Home/Create", "Creator");
+    RunSeconds(1.5f);
+    const auto stars = [] { return CountPixels(TakePicture(), IsColor(0xf5a300, 24)); };
+    // On each of LUCK's four letters.
+    for (const char* key : {"c", "g"}) {
+        const int before = stars();
+        PressOverLetter(1, 0, *KeyFromName(key));
+        RunFrames(2);
+        EXPECT_GT(stars() - before, 4 * 30) << key;
+        PressOverLetter(1, 0, *KeyFromName(key));
+        RunFrames(2);
+        EXPECT_EQ(stars(), before) << key;
     }
 }
 

@@ -7,8 +7,9 @@ local NOTICE_SECONDS = 4
 local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
--- Half the board's width, and the width of the help beside it, in the units of the frame.
-local BOARD_HALF, SIDE_HELP = 328, 560
+-- Half the board's width, the width of the help beside it, and the gap before the keep counts' label beside them, in
+-- the units of the frame.
+local BOARD_HALF, SIDE_HELP, KEEP_GAP = 328, 560, 36
 
 -- They outlast the frame, so that a trial comes back to its level and its colour.
 local chapterIndex, index, colorIndex = 1, 1, nil
@@ -187,16 +188,23 @@ function Back(self)
     end)
 end
 
--- A landscape window shrinks the header's help to a few pixels, so where the margin beside the board is wide enough the
--- help moves there, as large as the margin allows. The side's sticker follows the window's edge.
+-- A landscape window shrinks the header's help and the keep counts' label to a few pixels, so where the margin beside
+-- the board is wide enough the help moves there, as large as the margin allows, and the label goes beside the keep
+-- counts at the same size. The side's sticker follows the window's edge.
 local function PlaceHelp(self)
-    local margin = -self.u_side:GO_GetPosition() - BOARD_HALF * self.u_board:GO_GetScale()
+    local boardHalf = BOARD_HALF * self.u_board:GO_GetScale()
+    local margin = -self.u_side:GO_GetPosition() - boardHalf
     local scale = math.min(margin / SIDE_HELP, 1.5)
     local isBeside = scale >= 1
     self.u_help:SetVisible(not isBeside)
     self.u_sideHelp:SetVisible(isBeside)
+    self.u_keep:SetVisible(not isBeside)
+    self.u_keepBeside:SetVisible(isBeside)
     if isBeside then
         self.u_side:GO_Find("Help"):GO_SetScale(scale, scale)
+        local _, keepCountsY = self.u_keepCounts:GO_GetPosition()
+        self.u_keepBeside:SetPosition(boardHalf + KEEP_GAP, keepCountsY)
+        self.gameObject:GO_Find("KeepBeside"):GO_SetScale(scale, scale)
     end
 end
 
@@ -241,6 +249,7 @@ function Refresh(self)
         label:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
     end
     self.u_keep.text = text.Get("keep")
+    self.u_keepBeside.text = self.u_keep.text
     widgets.SetCaption(self.u_shuffle, "shuffle")
     widgets.SetCaption(self.u_save, "save")
     widgets.SetCaption(self.u_try, "try")
