@@ -65,21 +65,18 @@ local function Settle(self, delay)
     lua_core.After(self.gameObject, delay, Compare)
 end
 
--- In pixels. The world is two units high and centred on the screen.
-local function ScreenSize()
-    local middle = Pebla.WorldToScreenPoint({x = 0, y = 0, z = 0})
-    return middle and middle.x * 2 .. "x" .. middle.y * 2
-end
+local ORIGIN = {x = 0, y = 0, z = 0}
 
 -- A picture of another size is another picture, so after a resize the board's look as saved is taken afresh. What was
--- changed before the resize then counts as the level's look.
+-- changed before the resize then counts as the level's look. The world is centred on the screen, so the pixel of its
+-- origin moves with any change of the screen's size.
 local function FollowResize(self)
-    local size = ScreenSize()
-    if size ~= self.screenSize then
-        if self.screenSize and (self.saved or self.settling) then
+    local middle = Pebla.WorldToScreenPoint(ORIGIN)
+    if middle and (middle.x ~= self.middleX or middle.y ~= self.middleY) then
+        if self.middleX and (self.saved or self.settling) then
             Settle(self, SETTLE_SECONDS)
         end
-        self.screenSize = size
+        self.middleX, self.middleY = middle.x, middle.y
     end
 end
 
