@@ -10,6 +10,7 @@
 #include "platform/engine/objects/ObjectTable.h"
 #include "platform/toolkit/UITools.h"
 #include "platform/toolkit/controls/UIButton.h"
+#include "platform/toolkit/controls/UIToggle.h"
 #include "platform/toolkit/images/UISprite.h"
 #include "platform/toolkit/input/UICamera.h"
 #include "platform/toolkit/text/UILabel.h"
@@ -380,7 +381,8 @@ float LineHeightOf(const UILabel& label) {
            static_cast<float>(Screen::Height()) / 2;
 }
 
-// In a landscape window the header's help would be a few pixels high; it goes beside the board.
+// In a landscape window the header's help and the keep counts' label would be a few pixels high; they go beside the
+// board.
 TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
     player.Start();
     Go("Home/Create", "Creator");
@@ -395,6 +397,30 @@ TEST_F(GameTest, TheCreatorsHelpIsReadableInEveryWindow) {
         const Bounds box = UITools::AbsoluteWidgetBounds(help->transform());
         const Bounds board = UITools::AbsoluteWidgetBounds(Player::Find("Creator/Surface")->transform());
         EXPECT_TRUE(box.max.x < board.min.x || box.min.y > board.max.y);
+        // The label of the keep counts, above them or beside them.
+        const auto keep = Player::Find("Creator/Footer/Keep") ? Player::Find("Creator/Footer/Keep")
+                                                              : Player::Find("Creator/KeepBeside");
+        ASSERT_TRUE(keep);
+        EXPECT_GE(LineHeightOf(*keep->GetComponent<UILabel>()), 16);
+    }
+}
+
+// A compliment's mark is a badge with a star for GOOD and two for GREAT, which show on a letter of any colour.
+TEST_F(GameTest, TheCreatorsComplimentMarksAreBadgesWithStars) {
+    SetSize(720, 1280);
+    player.Start();
+    Go("Home/Create", "Creator");
+    RunSeconds(1.5f);
+    const auto stars = [] { return CountPixels(TakePicture(), IsColor(0xf5a300, 24)); };
+    // On each of LUCK's four letters.
+    for (const char* key : {"c", "g"}) {
+        const int before = stars();
+        PressOverLetter(1, 0, *KeyFromName(key));
+        RunFrames(2);
+        EXPECT_GT(stars() - before, 4 * 30) << key;
+        PressOverLetter(1, 0, *KeyFromName(key));
+        RunFrames(2);
+        EXPECT_EQ(stars(), before) << key;
     }
 }
 
@@ -481,7 +507,16 @@ protected:
         }
     }
 
-    // The K of LUCK becomes a piece of its own.
+    static bool IsColorChosen(int color) {
+        return Player::Find("Creator/Colors")
+            ->transform()
+            .GetChild(color - 1)
+            .gameObject()
+            .GetComponent<UIToggle>()
+            ->Value();
+    }
+
+    // The K of LUCK becomes a piece of its own, of colour 10.
     void PaintTheK() {
         player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
         PressOverLetter(1, 3, *KeyFromName("a"));
@@ -500,6 +535,8 @@ TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
     PaintTheK();
     player.Tap("Creator/Save");
     EXPECT_THAT(TextOf("Creator/Header/Help"), testing::StartsWith("Saved"));
+    // The level has three pieces, so the cut numbers that of colour 10 as the fourth.
+    EXPECT_EQ(LetterOf(1, 3)->GetIsColorIndex(), 4);
     EXPECT_TRUE(FileExists(data / "res/word-package/rookie_package.json"));
 
     StepAwayAndBack();
@@ -551,6 +588,26 @@ TEST_F(CreatorScreenTest, TheCreatorAsksBeforeItThrowsAwayWhatIsNotSaved) {
     player.Await("Home");
 }
 
+// The creator compares pictures of the board, and those of another size differ however little has changed.
+TEST_F(CreatorScreenTest, AResizedWindowIsNoChangeButPaintingAfterItIs) {
+    player.Start();
+    for (const bool paint : {false, true}) {
+        Go("Home/Create", "Creator");
+        RunSeconds(1.5f);
+        for (const auto& [width, height] : {std::pair(900, 400), {1280, 720}}) {
+            Screen::Resize(width, height);
+            RunSeconds(1);
+        }
+        if (paint)
+            PressOverLetter(0, 0, *KeyFromName("d"));
+        player.hand.PressKey(Key::Escape);
+        player.Await(paint ? "Unsaved" : "Home");
+        RunSeconds(0.5f);
+        EXPECT_EQ(bool(Player::Find("Unsaved")), paint);
+        Screen::Resize(360, 640);
+    }
+}
+
 TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     player.Start();
     Go("Home/Create", "Creator");
@@ -560,6 +617,7 @@ TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
     player.ClearLevel();
     Go("Cleared/Next", "Creator");
+    EXPECT_TRUE(IsColorChosen(10));
 
     player.Start();
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Gold"), "Level 1, 200");

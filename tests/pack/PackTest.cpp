@@ -140,6 +140,28 @@ TEST_F(PackTest, WarnsOfATextRowWithASpaceWhereTheTabBelongs) {
     EXPECT_THAT(errors.str(), testing::StartsWith("peldram-pack: warning: " + text + ":1: "));
 }
 
+// A module list in one package serves the templates of all of them.
+TEST_F(PackTest, WarnsOfATemplateThatNamesAModuleThatNoListHolds) {
+    const TestContent content{
+        {"packages/scripts/lua/src/module.json", R"({"frames.Home": {"files": []}, "frames.Play": {"files": []}})"},
+        {"packages/screens/frames/Home.prefab", R"(// The home screen.
+            {"components": {"LuaCSFrame": {"m_addon": "frames.Home"}},
+             "children": [{"name": "Card", "children": [{"name": "Ok", "components": {
+                 "UILabel": {"text": "frames.Nowhere"}, "LuaToVariables": {"m_addon": "frames.home"}}}]}]})"},
+        {"bundles/extra/Play.prefab", R"({"components": {"LuaCSFrame": {"m_addon": "frames.Play"}}})"},
+        {"resources/Blank.prefab", R"({"components": {"LuaToVariables": {"m_addon": ""}}})"}};
+    content.Pack();
+    EXPECT_EQ(log.Count("which no module list holds"), 1);
+    EXPECT_EQ(log.Count("screens/frames/Home.prefab: Card/Ok/LuaToVariables.m_addon names the module \"frames.home\""),
+              1);
+
+    // Packed by itself, a package may well use the modules of another.
+    std::ostringstream out, errors;
+    data.Write("screens/frames/Home.prefab", R"({"components": {"LuaCSFrame": {"m_addon": "frames.Home"}}})");
+    EXPECT_EQ(RunPackTool({"make", data / "screens", data / "screens.vbz3"}, out, errors), 0);
+    EXPECT_EQ(errors.str(), "");
+}
+
 TEST_F(PackTest, CommandsMakeAnUpdateThatVerifies) {
     std::ostringstream out, errors;
     const auto run = [&](std::vector<std::string> arguments) {

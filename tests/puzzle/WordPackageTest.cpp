@@ -1,5 +1,9 @@
 #include "core/Files.h"
 #include "core/Format.h"
+#include "core/ScopeExit.h"
+#include "core/settings/JsonHelper.h"
+#include "platform/engine/Random.h"
+#include "puzzle/creator/WordCreator.h"
 #include "puzzle/rules/LevelCheck.h"
 #include "puzzle/words/WordGlobal.h"
 #include "support/Paths.h"
@@ -110,6 +114,16 @@ TEST_F(WordPackageTest, EveryShippedLevelCanBeSolvedAndHasItsMeanings) {
     }
 }
 
+// What the creator would write for the levels of a level file. It leaves the piece numbers in the random order of its
+// cut, and only loading sorts them, so they are taken as the text has them.
+std::string AsTheCreatorWrites(std::string_view text) {
+    std::vector<WordData::LEVEL> levels = WordData::Json::Deserialize(text);
+    const Json stored = JsonHelper::Parse(text).value("target", Json::array());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i].index = stored.at(i).value("index", std::vector<std::uint8_t>());
+    return WordData::Json::Serialize(levels);
+}
+
 // The creator rewrites the whole file when it saves one level, so only what it writes makes a small diff.
 TEST(ShippedPackages, AreInTheLayoutThatTheCreatorWrites) {
     int count = 0;
@@ -117,10 +131,38 @@ TEST(ShippedPackages, AreInTheLayoutThatTheCreatorWrites) {
         if (!entry.path().string().ends_with("_package.json"))
             continue;
         const std::string text = ReadFile(entry.path().string());
-        EXPECT_EQ(text, WordData::Json::Serialize(WordData::Json::Deserialize(text))) << entry.path().filename();
+        EXPECT_EQ(text, AsTheCreatorWrites(text)) << entry.path().filename();
         ++count;
     }
     EXPECT_GE(count, 2);
+}
+
+// As docs/levels.md adds a level: the creator lays out the words of a new row, and the author paints and cuts them.
+TEST_F(WordPackageTest, APackageWithALevelAddedByTheCreatorIsInTheSameLayout) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const ScopeExit goBack([&] { std::filesystem::current_path(before); });
+    std::filesystem::current_path(data.Path());
+    WordGlobal::LoadPackage("ROOKIE");
+    const int count = Package().GetCount();
+
+    // A word in a colour of its own; where two cross, the later one's.
+    const std::vector<CrossKeyword> words = ParseAnswerLayout(WordCreator::CreateLevel({"cat", "tab", "bat"}, false));
+    PaintedBoard board(words);
+    for (int color = 1; color <= std::ssize(words); ++color)
+        for (int i = 0; i < words[color - 1].Length(); ++i)
+            board.Paint(words[color - 1].Cell(i), color);
+    // The cut numbers its pieces in a random order; this seed does not happen to leave them ascending.
+    Random::Seed(3);
+    std::optional<WordData::LEVEL> level = WordCreator::GeneratorCutterLevel(board);
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->blockcount, 3);
+    ASSERT_FALSE(std::ranges::is_sorted(level->index));
+    level->keepcount = WordGlobal::KEEPCOUNT;
+    WordCreator::Save(*level, -1, false);
+
+    const std::string text = ReadFile(data / "word-package/rookie_package.json");
+    EXPECT_EQ(WordData::Json::Deserialize(text).size(), count + 1u);
+    EXPECT_EQ(text, AsTheCreatorWrites(text));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Format.h"
+#include "pack/SourceChecks.h"
 #include "pack/SourceFiles.h"
 #include "platform/package/ApplicationArchive.h"
 #include "platform/package/AssetNames.h"
@@ -20,15 +21,19 @@ void RequireFolder(const std::string& path) {
         throw std::runtime_error(path + ": expected a folder");
 }
 
-// Hands each source's assets to `add`. Two files that differ only in extension or letter case would share a name.
+// Hands each source's assets to `add`, and tells `modules` of it. Two files that differ only in extension or letter
+// case would share a name.
 template <class Add>
-void ForEachSource(const std::string& folder, const Add& add) {
+void ForEachSource(const std::string& folder, ModuleReferences* modules, const Add& add) {
     std::map<std::string, std::string, EntryNameLess> taken;
     for (const std::string& path : ListSources(folder)) {
         About(folder + "/" + path, [&] {
             if (const auto claim = taken.emplace(WithoutExtension(path), path); !claim.second)
                 throw std::runtime_error(Format("it would have the same name as {0}", claim.first->second));
-            add(ConvertSource(folder, path));
+            std::vector<PackedAsset> assets = ConvertSource(folder, path);
+            if (modules)
+                modules->Read(folder + "/" + path, assets.front().path, assets.front().bytes);
+            add(std::move(assets));
         });
     }
 }
@@ -54,19 +59,31 @@ void AddToPackage(ContainerWriter& package, std::vector<PackedAsset> assets) {
     package.Add(name, bundle.Finish(), EntryKind::Container, kind == EntryKind::Template ? kTemplateLoadType : 0);
 }
 
-ContainerWriter BundleOf(const std::string& folder) {
+ContainerWriter BundleOf(const std::string& folder, ModuleReferences* modules) {
     ContainerWriter bundle;
-    ForEachSource(folder, [&](std::vector<PackedAsset> assets) { AddToBundle(bundle, std::move(assets)); });
+    ForEachSource(folder, modules, [&](std::vector<PackedAsset> assets) { AddToBundle(bundle, std::move(assets)); });
     return bundle;
+}
+
+std::string PackageOf(const std::string& folder, ModuleReferences* modules) {
+    RequireFolder(folder);
+    ContainerWriter package;
+    ForEachSource(folder, modules, [&](std::vector<PackedAsset> assets) { AddToPackage(package, std::move(assets)); });
+    return package.Finish();
+}
+
+std::string FinishedBundleOf(const std::string& folder, ModuleReferences* modules) {
+    RequireFolder(folder);
+    return BundleOf(folder, modules).Finish();
 }
 
 // Packs each folder in `folder` as an asset of the archive, and returns the list that the catalogue reads.
 std::string AddEach(ContainerWriter& archive, const std::string& folder, std::string_view extension,
-                    std::string (*pack)(const std::string&)) {
+                    std::string (*pack)(const std::string&, ModuleReferences*), ModuleReferences& modules) {
     std::string list;
     for (const std::string& name : ListFolder(folder)) {
         const std::string file = name + std::string(extension);
-        archive.Add(std::string(ApplicationArchive::kAssetsFolder) + file, pack(folder + "/" + name),
+        archive.Add(std::string(ApplicationArchive::kAssetsFolder) + file, pack(folder + "/" + name, &modules),
                     EntryKind::Container);
         if (file != kVersionPackage)
             list += (list.empty() ? "" : "\n") + file;
@@ -85,16 +102,13 @@ void RefuseStrays(const std::string& folder) {
 
 } // namespace
 
+// A folder by itself may name modules that other packages hold.
 std::string PackPackage(const std::string& folder) {
-    RequireFolder(folder);
-    ContainerWriter package;
-    ForEachSource(folder, [&](std::vector<PackedAsset> assets) { AddToPackage(package, std::move(assets)); });
-    return package.Finish();
+    return PackageOf(folder, nullptr);
 }
 
 std::string PackBundle(const std::string& folder) {
-    RequireFolder(folder);
-    return BundleOf(folder).Finish();
+    return FinishedBundleOf(folder, nullptr);
 }
 
 std::string PackArchive(const std::string& contentFolder) {
@@ -107,14 +121,17 @@ std::string PackArchive(const std::string& contentFolder) {
     About(settingsPath, [&] { BuildSettings::Parse(settings); });
     archive.Add(ApplicationArchive::kSettingsEntry, settings);
 
-    ContainerWriter resources = BundleOf(contentFolder + "/resources");
+    // Templates and the module lists are in different packages, so the modules are checked across all of them.
+    ModuleReferences modules;
+    ContainerWriter resources = BundleOf(contentFolder + "/resources", &modules);
     // The catalogue takes every line for a name, so a list has no last line break and an empty one is left out.
     const auto addList = [&resources](std::string path, std::string list) {
         if (!list.empty())
             AddToBundle(resources, {{std::move(path), EntryKind::Raw, std::move(list)}});
     };
-    addList("vbz3_idx.txt", AddEach(archive, contentFolder + "/packages", ".vbz3", PackPackage));
-    addList("ab_idx.txt", AddEach(archive, contentFolder + "/bundles", ".bytes", PackBundle));
+    addList("vbz3_idx.txt", AddEach(archive, contentFolder + "/packages", ".vbz3", PackageOf, modules));
+    addList("ab_idx.txt", AddEach(archive, contentFolder + "/bundles", ".bytes", FinishedBundleOf, modules));
+    modules.WarnOfMissing();
     archive.Add(ApplicationArchive::kResourcesEntry, resources.Finish(), EntryKind::Container);
     return archive.Finish();
 }

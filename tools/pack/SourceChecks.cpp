@@ -1,9 +1,11 @@
 #include "pack/SourceChecks.h"
 
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "core/settings/JsonHelper.h"
 #include "pack/LuaSyntax.h"
+#include "platform/package/AssetJson.h"
 #include "platform/package/AssetNames.h"
 #include "tables/text/Parser.h"
 
@@ -59,6 +61,21 @@ private:
     std::vector<std::size_t> mLines;
 };
 
+// The field of a script-bound component that names its module.
+constexpr std::string_view kModuleField = "m_addon";
+
+// Each object's components, and then its children, with the path of the object below the template's root.
+template <class Visit>
+void VisitTemplate(const Json& object, const std::string& path, const Visit& visit) {
+    if (const auto components = object.find("components"); components != object.end() && components->is_object())
+        for (const auto& [type, fields] : components->items())
+            visit(path, type, fields);
+    if (const auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const Json& child : *children)
+            if (child.is_object())
+                VisitTemplate(child, path + child.value("name", "") + "/", visit);
+}
+
 } // namespace
 
 void CheckSource(const std::string& file, std::string_view path, std::string_view bytes) {
@@ -72,6 +89,29 @@ void CheckSource(const std::string& file, std::string_view path, std::string_vie
                                   "without a text",
                                   file, line);
     }
+}
+
+void ModuleReferences::Read(const std::string& file, std::string_view path, std::string_view bytes) {
+    if (ToLower(FileNameOf(path)) == "module.json") {
+        const Json list = JsonHelper::Parse(bytes);
+        for (const auto& [name, module] : list.items())
+            mHeld.insert(name);
+    } else if (ToLower(ExtensionOf(path)) == ".prefab") {
+        VisitTemplate(ParseAssetJson(bytes), "",
+                      [&](const std::string& object, const std::string& type, const Json& fields) {
+                          const auto module = fields.is_object() ? fields.find(kModuleField) : fields.end();
+                          if (module != fields.end() && module->is_string() && !module->get<std::string>().empty())
+                              mUses.push_back(
+                                  {file, Format("{0}{1}.{2}", object, type, kModuleField), module->get<std::string>()});
+                      });
+    }
+}
+
+void ModuleReferences::WarnOfMissing() const {
+    for (const Use& use : mUses)
+        if (!mHeld.contains(use.module))
+            EngineLog::LogWarning("{0}: {1} names the module \"{2}\", which no module list holds", use.file, use.field,
+                                  use.module);
 }
 
 } // namespace peldram

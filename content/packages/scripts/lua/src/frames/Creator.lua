@@ -7,11 +7,12 @@ local NOTICE_SECONDS = 4
 local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
--- Half the board's width, and the width of the help beside it, in the units of the frame.
-local BOARD_HALF, SIDE_HELP = 328, 560
+-- Half the board's width, the width of the help beside it, and the gap before the keep counts' label beside them, in
+-- the units of the frame.
+local BOARD_HALF, SIDE_HELP, KEEP_GAP = 328, 560, 36
 
--- They outlast the frame, so that a trial comes back to its level.
-local chapterIndex, index = 1, 1
+-- They outlast the frame, so that a trial comes back to its level and its colour.
+local chapterIndex, index, colorIndex = 1, 1, nil
 
 local function Notify(self, key)
     local notice = {key = key}
@@ -25,15 +26,15 @@ local function Notify(self, key)
     end)
 end
 
--- How the level looks to its author: a picture of the board, and the keep count. The host tells the scripts nothing of
--- the painting, so this is how the frame sees a change that was not saved. Without a picture every look differs. A
--- JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
+-- How the level looks to its author: a picture of the board, its size, and the keep count. The host tells the scripts
+-- nothing of the painting, so this is how the frame sees a change that was not saved. Without a picture every look
+-- differs. A JPEG is quicker to write than a PNG, and any change of the board still changes its bytes.
 local function Look(self)
     local path = Morvid.CONST.dataPath .. PICTURE
-    local isTaken, width = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
+    local isTaken, width, height = Morvid.PCall(Pebla.ScreenSnapshot, self.u_surface, path, false, true)
     local picture = isTaken and width and Morvid.LoadDataText(path, true)
     Morvid.DeleteFile(path, true)
-    local look = picture and Morvid.GetPwdMD5(picture) or tostring({})
+    local look = picture and width .. "x" .. height .. " " .. Morvid.GetPwdMD5(picture) or tostring({})
     for count = 2, 10 do
         if self.u_keepCounts:GO_GetComponent("UIToggle", "CheckWidget-" .. count):GetChecked() then
             look = look .. " " .. count
@@ -64,6 +65,21 @@ local function Settle(self, delay)
     lua_core.After(self.gameObject, delay, Compare)
 end
 
+local ORIGIN = {x = 0, y = 0, z = 0}
+
+-- A picture of another size is another picture, so after a resize the board's look as saved is taken afresh. What was
+-- changed before the resize then counts as the level's look. The world is centred on the screen, so the pixel of its
+-- origin moves with any change of the screen's size.
+local function FollowResize(self)
+    local middle = Pebla.WorldToScreenPoint(ORIGIN)
+    if middle and (middle.x ~= self.middleX or middle.y ~= self.middleY) then
+        if self.middleX and (self.saved or self.settling) then
+            Settle(self, SETTLE_SECONDS)
+        end
+        self.middleX, self.middleY = middle.x, middle.y
+    end
+end
+
 local function IsUnsaved(self)
     return self.saved ~= nil and Look(self) ~= self.saved
 end
@@ -90,6 +106,22 @@ local function Draw(self, newChapterIndex, newIndex, settleDelay)
     return true
 end
 
+-- The host makes the colour board afresh with each creator, with no colour chosen.
+local function RememberColor(self)
+    colorIndex = nil
+    for i = 0, self.u_colors.GO_childCount - 1 do
+        if self.u_colors:GO_GetComponent("UIToggle", i):GetChecked() then
+            colorIndex = i
+        end
+    end
+end
+
+local function RestoreColor(self)
+    if colorIndex and colorIndex < self.u_colors.GO_childCount then
+        self.u_colors:GO_GetComponent("UIToggle", colorIndex):SetChecked(true)
+    end
+end
+
 local function Following(self)
     return Draw(self, chapterIndex, index + 1) or Draw(self, chapterIndex % #levels.chapters + 1, 1)
 end
@@ -107,11 +139,16 @@ local function Shuffle(self)
     WordCreator.LoadRandomDraw(index)
 end
 
+-- The cut numbers the pieces from colour 1 on in the order of their colours, so the board is shown again as it was
+-- saved.
 local function Save(self)
     self.failure, self.isCut = "creator_uncut", false
     if not Morvid.PCall(WordCreator.ClickCutup, index) then
         Notify(self, "creator_unsaved")
         return false
+    end
+    if self.isCut then
+        Morvid.PCall(WordCreator.LoadLevelDraw, index)
     end
     return self.isCut
 end
@@ -136,26 +173,35 @@ function OnEvent(self, event, levelIndex)
     elseif event == "PELDRAM_CREATELEVEL_FAILED" then
         Notify(self, self.failure)
     else
+        RememberColor(self)
         screens.Show("Play", {chapter = levels.chapters[chapterIndex], index = levelIndex}, true)
     end
 end
 
 function Back(self)
     Guard(self, function()
+        RememberColor(self)
         screens.LoadScene("main", "Home")
     end)
 end
 
--- A landscape window shrinks the header's help to a few pixels, so where the margin beside the board is wide enough the
--- help moves there, as large as the margin allows. The side's sticker follows the window's edge.
+-- A landscape window shrinks the header's help and the keep counts' label to a few pixels, so where the margin beside
+-- the board is wide enough the help moves there, as large as the margin allows, and the label goes beside the keep
+-- counts at the same size. The side's sticker follows the window's edge.
 local function PlaceHelp(self)
-    local margin = -self.u_side:GO_GetPosition() - BOARD_HALF * self.u_board:GO_GetScale()
+    local boardHalf = BOARD_HALF * self.u_board:GO_GetScale()
+    local margin = -self.u_side:GO_GetPosition() - boardHalf
     local scale = math.min(margin / SIDE_HELP, 1.5)
     local isBeside = scale >= 1
     self.u_help:SetVisible(not isBeside)
     self.u_sideHelp:SetVisible(isBeside)
+    self.u_keep:SetVisible(not isBeside)
+    self.u_keepBeside:SetVisible(isBeside)
     if isBeside then
         self.u_side:GO_Find("Help"):GO_SetScale(scale, scale)
+        local _, keepCountsY = self.u_keepCounts:GO_GetPosition()
+        self.u_keepBeside:SetPosition(boardHalf + KEEP_GAP, keepCountsY)
+        self.gameObject:GO_Find("KeepBeside"):GO_SetScale(scale, scale)
     end
 end
 
@@ -163,9 +209,11 @@ end
 function Open(self, notice)
     local creator = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
     self.u_board, self.u_surface = creator:GO_Find("Board"), creator:GO_Find("Board/Surface")
-    self.u_keepCounts = creator:GO_Find("KeepCounts")
+    self.u_keepCounts, self.u_colors = creator:GO_Find("KeepCounts"), creator:GO_Find("Colors")
+    RestoreColor(self)
     self.gameObject.GO_onUpdate = function()
         PlaceHelp(self)
+        FollowResize(self)
     end
     -- By the next frame the grid has been fitted to the screen.
     lua_core.After(self.gameObject, 0, function()
@@ -198,6 +246,7 @@ function Refresh(self)
         label:SetTextColor(self.notice and widgets.INK or widgets.PLUM)
     end
     self.u_keep.text = text.Get("keep")
+    self.u_keepBeside.text = self.u_keep.text
     widgets.SetCaption(self.u_shuffle, "shuffle")
     widgets.SetCaption(self.u_save, "save")
     widgets.SetCaption(self.u_try, "try")
