@@ -161,6 +161,30 @@ TEST_F(ProgramTest, NoStartDeletesThroughALinkInThePlaceOfTheVersionFolder) {
     }
 }
 
+TEST_F(ProgramTest, WhatStandsInThePlaceOfTheLockIsNamedAndLeftAlone) {
+    const TempDir elsewhere;
+    const std::string lock = data / "lock";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { std::filesystem::create_symlink(elsewhere.Write("file", "kept"), lock); }, "a link"},
+        {[&] {
+             elsewhere.Write("lock/kept", "kept");
+             std::filesystem::rename(elsewhere / "lock", lock);
+         },
+         "a folder"},
+    };
+    for (const auto& [make, what] : cases) {
+        make();
+        Process game = Run({"--mode", "browse", "--frames", "1"});
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_EQ(game.Output(), Format("peldram: {0} is {1}, and the game keeps its lock there; remove it, or name "
+                                        "another folder with --data\n",
+                                        lock, what));
+        EXPECT_EQ(ReadFile(std::filesystem::is_symlink(lock) ? lock : lock + "/kept"), "kept");
+        std::filesystem::remove_all(lock);
+    }
+    EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
+}
+
 TEST_F(ProgramTest, AFirstStartClearsTheTutorialAndARestartGoesOnFromThere) {
     for (const char* mode : {"develop", "updater"}) {
         const auto play = [&] {
