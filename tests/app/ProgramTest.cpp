@@ -95,6 +95,9 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--frames", "99999999999999999999"},
                                  {"--seed", "-1"},
                                  {"--data", ""},
+                                 {"--app", ""},
+                                 {"--screenshot", ""},
+                                 {"--input", ""},
                                  {"--input", data / "missing"},
                                  {"--input", "/dev/zero"},
                                  {"--app", data.Path()}})
