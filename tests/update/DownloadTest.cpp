@@ -70,6 +70,8 @@ TEST_F(DownloadThreads, NoAnswerToAResumeCorruptsTheFileOrHidesAFailure) {
         {partial("4-5/10", "45"), "error: ", "012345"},
         {Http("200 OK", "Content-Length: 10", "ab"), "error: ", "ab"},
         {"", "error: Empty reply from server", "0123"},
+        {Http("200 OK", "X-Filler: " + std::string(64 << 20, '.'), ""), "error: the server's header is too large",
+         "0123"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.substr(0, 80));
