@@ -39,7 +39,7 @@ std::int64_t FetchAsUpdate(const std::string& url, const std::string& path) {
     const std::int64_t before = SystemInfo::Memory().allocated;
     std::int64_t peak = before;
     StreamCopyHelper helper;
-    const HttpTask task(url, path, 0, helper);
+    const HttpTask task(url, path, 0, kFileSize, helper);
     while (task.HasHandedOver() ? helper.IsRunning() : task.IsRunning()) {
         peak = std::max(peak, SystemInfo::Memory().allocated);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -11,7 +11,8 @@
 ---@field appSign string The build's sign.
 r4aux = {}
 
----Makes a download the current task. With a size it resumes; without, it starts afresh.
+---Makes a download the current task. With a size it resumes, unless the file is larger; without, it starts afresh.
+---It fails, and deletes the file, the moment the file would outgrow the size, or 4 MB without one.
 ---@param url string
 ---@param file string
 ---@param size? integer

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <tuple>
 
 namespace peldram {
 namespace {
@@ -111,9 +112,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
         ReadSize(*size, host);
     result.frames = ReadNumber<std::int64_t>("--frames", frames, 0);
     host.seed = ReadNumber<std::uint64_t>("--seed", seed, 0).value_or(host.headless ? 1 : std::random_device()());
-    // An empty name would quietly be the default folder.
-    if (app.count("--data") > 0 && host.dataFolder.empty())
-        throw UsageError("--data takes a folder, not an empty name");
+    // An empty name would quietly be the default, or nothing at all.
+    for (const auto& [name, value, kind] : {std::tuple{"--data", &host.dataFolder, "a folder"},
+                                            {"--app", &host.appFolder, "a folder"},
+                                            {"--screenshot", &result.screenshot, "a file"},
+                                            {"--input", &result.input, "a file"}}) {
+        if (app.count(name) > 0 && value->empty())
+            throw UsageError(Format("{0} takes {1}, not an empty name", name, kind));
+    }
     // The game works in its data folder, so the files that the options name are found from where it was started.
     for (std::string* path : {&result.screenshot, &result.input})
         *path = path->empty() ? "" : std::filesystem::absolute(*path).string();

@@ -1,6 +1,7 @@
 #include "app/LogFile.h"
 
 #include "core/Files.h"
+#include "core/Format.h"
 
 #include <unistd.h>
 
@@ -42,13 +43,21 @@ LogFile::~LogFile() {
 void LogFile::Write(LOG_TYPE level, std::string_view line) {
     if (mFile < 0)
         return;
+    const std::string entry = Entry(level, line);
+    if (mRotates && mSize > 0 && mSize + entry.size() > mLimit)
+        Rotate();
+    Append(entry);
+}
+
+std::string LogFile::Entry(LOG_TYPE level, std::string_view line) const {
     std::string entry = Stamp().append(LabelOf(level)).append(line);
     // Even one line may not take more than the limit.
     if (entry.size() >= mLimit)
         entry.resize(mLimit - 1);
-    entry += '\n';
-    if (mSize > 0 && mSize + entry.size() > mLimit)
-        Rotate();
+    return entry += '\n';
+}
+
+void LogFile::Append(const std::string& entry) {
     try {
         if (mFile >= 0)
             mSize = static_cast<std::size_t>(AppendToFile(mFile, entry, mPath));
@@ -72,9 +81,18 @@ void LogFile::Open(bool fresh) {
     }
 }
 
+// What cannot be moved away is kept, however large the file grows, and said once in it and on standard error.
 void LogFile::Rotate() {
+    const std::string older = mPath + ".1";
+    if (std::rename(mPath.c_str(), older.c_str()) != 0) {
+        const int error = errno;
+        mRotates = false;
+        const std::string warning = Format("the log cannot move its older lines to {0} ({1}), so {2} keeps them all",
+                                           older, std::strerror(error), mPath);
+        std::fprintf(stderr, "warning: %s\n", warning.c_str());
+        return Append(Entry(LOG_TYPE::Warning, warning));
+    }
     close(std::exchange(mFile, -1));
-    std::rename(mPath.c_str(), (mPath + ".1").c_str());
     Open(true);
 }
 

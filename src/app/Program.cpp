@@ -9,6 +9,8 @@
 #include "platform/engine/Application.h"
 #include "update/UpdaterDebug.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -32,10 +34,22 @@ void PrintLine(LOG_TYPE level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", label, static_cast<int>(line.size()), line.data());
 }
 
+// What stands in the lock's place is named rather than removed: a run that starts at the same time could have removed
+// it already and made its own lock there.
+void RequireLockFile(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return;
+    const char* what = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "not a regular file";
+    throw UsageError(Format(
+        "{0} is {1}, and the game keeps its lock there; remove it, or name another folder with --data", path, what));
+}
+
 // Two programs on one folder would each overwrite what the other saves.
 std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     try {
         CreateDirectories(folder);
+        RequireLockFile(folder + "/lock");
         auto lock = std::make_unique<FileLock>(folder + "/lock");
         const FileReplacement probe(folder + "/write-test");
         EnterOverrideFolder(folder);

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include "core/Log.h"
 #include "core/ScopeExit.h"
 
 #include <fcntl.h>
@@ -143,6 +144,21 @@ void RemoveFile(const std::string& path) {
         Fail("delete", path, EINVAL);
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         Fail("delete", path);
+}
+
+bool BeginClearing(const std::string& folder) {
+    const std::string path = folder.substr(0, folder.find_last_not_of('/') + 1);
+    if (HasNul(path))
+        Fail("delete", path, EINVAL);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return false;
+    if (!S_ISLNK(status.st_mode))
+        return S_ISDIR(status.st_mode);
+    FWDebugUtil::LogWarning("{0} was a link in the place of a folder; the link is removed, and what it led to is kept",
+                            path);
+    RemoveFile(path);
+    return false;
 }
 
 int OpenToAppend(const std::string& path) {

@@ -32,6 +32,11 @@ void ReadInPieces(const std::string& path, const std::function<void(std::string_
 // A file that is not there is no failure.
 void RemoveFile(const std::string& path);
 
+// Where every clean-up of a folder begins, so that none deletes through a link: a link in the folder's place, which
+// could point anywhere, is removed itself, and what it points to stays as it was. Gives whether there is a folder to
+// look inside. Links above the folder, such as a data folder that was moved, are followed as everywhere else.
+bool BeginClearing(const std::string& folder);
+
 // Opens a file to append to, making it when it is missing. Only a regular file will do: never one through a link, nor
 // a FIFO or a device, whose open could wait for ever. Gives the descriptor, which the caller closes.
 int OpenToAppend(const std::string& path);

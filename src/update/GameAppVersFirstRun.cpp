@@ -6,8 +6,6 @@
 #include "platform/package/Resources.h"
 #include "update/GameAppVers.h"
 
-#include <sys/stat.h>
-
 namespace peldram {
 namespace {
 
@@ -26,11 +24,11 @@ void DeleteEach(const std::string& folder, std::string_view ending) {
     }
 }
 
-// A link in the place of a folder of the data folder could point anywhere, and what is deleted is the link.
-void UnlinkFolder(const std::string& folder) {
-    const std::string path = folder.substr(0, folder.find_last_not_of('/') + 1);
-    if (struct stat status{}; lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
-        Delete(path);
+// Anything can write to a shared folder, so there only the updater's own packages and bundles go, and a link in its
+// place is the configured folder's own business.
+bool IsSharedUpdateFolder() {
+    const AssetBundleUri& uri = AssetBundleUri::Current();
+    return uri.m_dir_update != uri.m_dir_root + "update/";
 }
 
 // The game opens none of these, so one that stays does no harm.
@@ -64,16 +62,11 @@ void GameAppVers::CheckFirstRun() {
 
 bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
     const AssetBundleUri& uri = AssetBundleUri::Current();
-    // Anything can write to a shared folder, so there only the updater's own packages and bundles go.
-    const bool isShared = uri.m_dir_update != uri.m_dir_root + "update/";
     try {
-        if (!isShared)
-            UnlinkFolder(uri.m_dir_update);
-        UnlinkFolder(uri.m_dir_vers);
         CheckVerifyVersDir();
         DeleteEach(uri.m_dir_update, ".bytes");
         DeleteEach(uri.m_dir_update, ".vbz3");
-        if (!isShared)
+        if (!IsSharedUpdateFolder())
             DeleteLeftovers(uri.m_dir_update);
         if (deleteVerDir)
             DeleteEach(uri.m_dir_vers, "");
@@ -85,9 +78,14 @@ bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
     }
 }
 
+// The update script clears both folders too, so before it runs neither may be a link, whatever the version.
 void GameAppVers::CheckVerifyVersDir() {
-    AssetBundleUri::VerifyDir(AssetBundleUri::Current().m_dir_update);
-    AssetBundleUri::VerifyDir(AssetBundleUri::Current().m_dir_vers);
+    const AssetBundleUri& uri = AssetBundleUri::Current();
+    if (!IsSharedUpdateFolder())
+        BeginClearing(uri.m_dir_update);
+    BeginClearing(uri.m_dir_vers);
+    AssetBundleUri::VerifyDir(uri.m_dir_update);
+    AssetBundleUri::VerifyDir(uri.m_dir_vers);
 }
 
 bool GameAppVers::CheckNeedDownloadBase() {

@@ -12,8 +12,18 @@
 namespace peldram {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
+
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 
 TEST(LogFile, KeepsTheNewestLinesInTwoFilesOfAtMostTheLimit) {
     const TempDir folder;
@@ -30,6 +40,24 @@ TEST(LogFile, KeepsTheNewestLinesInTwoFilesOfAtMostTheLimit) {
     const std::string older = ReadFile(path + ".1");
     EXPECT_LE(older.size(), 200u);
     EXPECT_THAT(older, AllOf(HasSubstr("error: run 1 line 9\n"), Not(HasSubstr("run 0"))));
+}
+
+TEST(LogFile, WhatCannotBeMovedAsideIsKeptAndSaidOnce) {
+    const TempDir folder;
+    const std::string path = folder / LogFile::kName;
+    folder.Write(LogFile::kName, std::string(300, 'x'));
+    CreateDirectories(path + ".1");
+    for (int run = 0; run < 2; ++run) {
+        LogFile file(path, 200);
+        for (int line = 0; line < 10; ++line)
+            file.Write(LOG_TYPE::Note, Format("run {0} line {1}", run, line));
+    }
+    const std::string kept = ReadFile(path);
+    EXPECT_THAT(kept,
+                AllOf(StartsWith(std::string(300, 'x')), HasSubstr("run 0 line 0\n"), EndsWith("run 1 line 9\n")));
+    const std::string warning = "warning: the log cannot move its older lines to " + path + ".1 (Is a directory)";
+    EXPECT_EQ(Occurrences(kept, warning), 2u) << "once in each run";
+    EXPECT_TRUE(DirectoryExists(path + ".1"));
 }
 
 TEST(LogFile, AFolderThatCannotHoldItOnlyLosesTheLog) {

@@ -95,6 +95,9 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
                                  {"--frames", "99999999999999999999"},
                                  {"--seed", "-1"},
                                  {"--data", ""},
+                                 {"--app", ""},
+                                 {"--screenshot", ""},
+                                 {"--input", ""},
                                  {"--input", data / "missing"},
                                  {"--input", "/dev/zero"},
                                  {"--app", data.Path()}})
@@ -131,6 +134,57 @@ TEST_F(ProgramTest, ASecondRunOnTheSameDataFolderIsRefused) {
     EXPECT_THAT(second.Output(), MatchesRegex("peldram: the data folder [^\n]* is in use [^\n]*--data\n"));
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
+}
+
+// Whatever the mode, and whatever the folder that it leads to holds: the folders of other versions, or the journal of
+// an install, whose files the update script deletes when it finishes.
+TEST_F(ProgramTest, NoStartDeletesThroughALinkInThePlaceOfTheVersionFolder) {
+    const TempDir elsewhere;
+    elsewhere.Write("installing.json", R"({"version": "1.0.1.5", "files": []})");
+    elsewhere.Write("1.0.0.9/older", "another version's file");
+    elsewhere.Write("photos/one.jpg", "a photo");
+    const auto before = FilesBelow(elsewhere.Path());
+    for (const Arguments& mode : {Arguments{}, Arguments{"--mode", "updater"}}) {
+        const std::string folder = data / (mode.empty() ? "default" : "updater");
+        const auto start = [&](Arguments more) {
+            more.insert(more.begin(), mode.begin(), mode.end());
+            Process game = Run(more, folder);
+            EXPECT_EQ(game.Wait(), 0) << game.Output();
+            return game.Output();
+        };
+        // The second start of the updater is no first run, which has always removed such a link.
+        start({"--frames", "1"});
+        std::filesystem::remove_all(folder + "/vers");
+        std::filesystem::create_symlink(elsewhere.Path(), folder + "/vers");
+        EXPECT_THAT(start({"--frames", "300", "--log"}), AllOf(HasSubstr("/vers was a link in the place of a folder"),
+                                                               HasSubstr("GameAppLoad: total time")));
+        EXPECT_EQ(FilesBelow(elsewhere.Path()), before) << folder;
+        EXPECT_FALSE(std::filesystem::is_symlink(folder + "/vers"));
+    }
+}
+
+TEST_F(ProgramTest, WhatStandsInThePlaceOfTheLockIsNamedAndLeftAlone) {
+    const TempDir elsewhere;
+    const std::string lock = data / "lock";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { std::filesystem::create_symlink(elsewhere.Write("file", "kept"), lock); }, "a link"},
+        {[&] {
+             elsewhere.Write("lock/kept", "kept");
+             std::filesystem::rename(elsewhere / "lock", lock);
+         },
+         "a folder"},
+    };
+    for (const auto& [make, what] : cases) {
+        make();
+        Process game = Run({"--mode", "browse", "--frames", "1"});
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_EQ(game.Output(), Format("peldram: {0} is {1}, and the game keeps its lock there; remove it, or name "
+                                        "another folder with --data\n",
+                                        lock, what));
+        EXPECT_EQ(ReadFile(std::filesystem::is_symlink(lock) ? lock : lock + "/kept"), "kept");
+        std::filesystem::remove_all(lock);
+    }
     EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
 }
 

@@ -117,6 +117,17 @@ std::vector<std::string> CannedServer::Ranges() const {
     return mRanges;
 }
 
+// A client that stops reading without going must not keep the server from its end.
+void CannedServer::Flood(int connection) const {
+    const timeval patience{0, 100'000};
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const std::string spaces(64 * 1024, ' ');
+    while (!mEnding) {
+        if (::send(connection, spaces.data(), spaces.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+    }
+}
+
 void CannedServer::Serve(const std::function<Reply(const Request&)>& answer) {
     std::vector<int> stalled;
     for (int connection; (connection = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
@@ -129,6 +140,8 @@ void CannedServer::Serve(const std::function<Reply(const Request&)>& answer) {
         ::send(connection, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
         while (reply.trickle.count() > 0 && !mEnding && ::send(connection, " ", 1, MSG_NOSIGNAL) == 1)
             std::this_thread::sleep_for(reply.trickle);
+        if (reply.endless)
+            Flood(connection);
         if (reply.stall)
             stalled.push_back(connection);
         else

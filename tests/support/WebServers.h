@@ -41,6 +41,8 @@ public:
         bool stall = false;
         // Then sends a space at this interval, until the client goes. It keeps the server from taking others.
         std::chrono::milliseconds trickle{};
+        // Then sends spaces as fast as the client takes them, until it goes; the same holds.
+        bool endless = false;
     };
 
     struct Request {
@@ -61,6 +63,7 @@ public:
 
 private:
     void Serve(const std::function<Reply(const Request&)>& answer);
+    void Flood(int connection) const;
 
     int mListener;
     std::string mUrl;

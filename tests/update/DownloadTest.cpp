@@ -5,6 +5,8 @@
 #include "support/WebServers.h"
 #include "update/tasks/UpdateTasks.h"
 
+#include <filesystem>
+
 namespace peldram {
 namespace {
 
@@ -68,9 +70,11 @@ TEST_F(DownloadThreads, NoAnswerToAResumeCorruptsTheFileOrHidesAFailure) {
         {partial("4-5/10", "45"), "error: ", "012345"},
         {Http("200 OK", "Content-Length: 10", "ab"), "error: ", "ab"},
         {"", "error: Empty reply from server", "0123"},
+        {Http("200 OK", "X-Filler: " + std::string(64 << 20, '.'), ""), "error: the server's header is too large",
+         "0123"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(c.reply.substr(0, 80));
         data.Write("file", "0123");
         const CannedServer server({c.reply});
         EXPECT_EQ(Download(server.Url()), c.outcome);
@@ -89,6 +93,28 @@ TEST_F(DownloadThreads, TheSizeDecidesWhereItBegins) {
     EXPECT_EQ(Download(server.Url(), -1), "ok");
     EXPECT_EQ(ReadFile(path), "");
     EXPECT_THAT(server.Ranges(), ElementsAre("bytes=0-"));
+}
+
+TEST_F(DownloadThreads, ABodyThatNeverEndsIsCutOffWhereItPassesItsSizeAndLeavesNothing) {
+    const CannedServer server({.bytes = Http("200 OK", "", ""), .endless = true});
+    for (const std::int64_t size : {std::int64_t{1750}, std::int64_t{-1}}) {
+        const std::int64_t most = size > 0 ? size : UpdateTasks::kMostBytesWithoutSize;
+        SCOPED_TRACE(most);
+        // As an earlier run could leave it; with a size it would count as complete.
+        data.Write("file", std::string(5000, 'x'));
+        tasks.StartDownloadFile(server.Url(), path, size);
+        std::uintmax_t largest = 0;
+        EXPECT_TRUE(AwaitNetwork(*this, [&] {
+            std::error_code missing;
+            largest = std::max(largest, std::filesystem::file_size(path, missing) * !missing);
+            return !tasks.Current()->IsRunning() || largest > static_cast<std::uintmax_t>(most);
+        }));
+        EXPECT_LE(largest, static_cast<std::uintmax_t>(most));
+        EXPECT_EQ(Outcome(), Format("error: the server sends more than the {0} bytes of {1}", most, path));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[StreamCopy]got error, the server sends more")));
+    }
+    EXPECT_THAT(server.Ranges(), ElementsAre("bytes=0-", "bytes=0-"));
 }
 
 TEST_F(DownloadThreads, SpeaksOnlyHttpAndTrustsNoUnknownCertificate) {
@@ -140,7 +166,7 @@ TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
     EXPECT_THAT(Outcome(), StartsWith("error: cannot write"));
 
     const DiskFullAt full(4500);
-    EXPECT_THAT(Download(server.Url()), StartsWith("error: cannot write"));
+    EXPECT_THAT(Download(server.Url(), 5000), StartsWith("error: cannot write"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[StreamCopy]got error, cannot write")));
 }
 

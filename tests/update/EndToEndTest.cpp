@@ -15,11 +15,13 @@
 #include "update/GameAppVers.h"
 #include "update/GameUpdater.h"
 #include "update/UpdaterDebug.h"
+#include "update/tasks/UpdateTasks.h"
 
 #include <csignal>
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace peldram {
 namespace {
@@ -298,19 +300,42 @@ TEST_F(UpdateTest, AManifestAtABareHostHasItsFilesThereToo) {
     EXPECT_EQ(PlayOnline("index manifest.json;"), kFirst);
 }
 
-TEST_F(UpdateTest, ABodyThatGoesOnAndOnIsCutOff) {
+// The file is watched from another thread while the program runs, as fast as the transfer could fill it.
+TEST_F(UpdateTest, ABodyThatNeverEndsIsCutOffAtItsSizeAndLeavesNothing) {
     Publish(1);
-    for (const std::string_view endless : {"manifest.json", "levels.vbz3"}) {
-        SCOPED_TRACE(endless);
+    const std::string levels = ReadFile(site / "1.0.1.1/levels.vbz3");
+    const struct {
+        std::string_view endless;
+        std::string file;
+        std::int64_t most;
+    } cases[] = {{"manifest.json", "manifest.json", UpdateTasks::kMostBytesWithoutSize},
+                 {"levels.vbz3", Md5Hex(levels) + ".part", std::ssize(levels)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endless);
+        const std::string file = data / ("vers/" + c.file);
         const CannedServer server([&](const CannedServer::Request& request) {
-            const bool goesOn = request.path.ends_with(endless);
-            const std::string body = goesOn ? std::string(5'000'000, ' ') : ReadFile(site.Path() + request.path);
-            return CannedServer::Reply{"HTTP/1.1 200 OK\r\n\r\n" + body, goesOn};
+            if (request.path.ends_with(c.endless))
+                return CannedServer::Reply{.bytes = "HTTP/1.1 200 OK\r\n\r\n", .endless = true};
+            return CannedServer::Reply{"HTTP/1.1 200 OK\r\n\r\n" + ReadFile(site.Path() + request.path)};
         });
         UseServer(server.Url());
-        debug.clear();
-        EXPECT_EQ(Play(), kInstalled);
-        EXPECT_THAT(debug, HasSubstr("the server sends more than"));
+        Process game = Launch();
+        std::atomic<bool> started = false;
+        std::uintmax_t largest = 0;
+        std::thread watch([&] {
+            for (std::error_code missing; !started; std::this_thread::yield())
+                largest = std::max(largest, std::filesystem::file_size(file, missing) * !missing);
+        });
+        EXPECT_TRUE(game.AwaitOutput("GameAppLoad: total time"));
+        started = true;
+        watch.join();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 1) << "after the error";
+        EXPECT_LE(largest, static_cast<std::uintmax_t>(c.most));
+        EXPECT_THAT(game.Output(), HasSubstr(Format("error: [StreamCopy]got error, the server sends more than the {0} "
+                                                    "bytes of {1}",
+                                                    c.most, file)));
+        EXPECT_FALSE(std::filesystem::exists(file));
     }
 }
 

@@ -102,7 +102,7 @@ public:
         if (mStopped)
             return false;
         if (result != CURLE_OK)
-            throw HttpError(mErrorText[0] ? mErrorText : curl_easy_strerror(result));
+            throw HttpError(Describe(result));
         return Respond();
     }
 
@@ -127,6 +127,13 @@ private:
         }
         self.mStopped = true;
         return CURL_WRITEFUNC_ERROR;
+    }
+
+    std::string Describe(CURLcode result) const {
+        // The library refuses a header line past its limit as if its own memory had run out.
+        if (result == CURLE_OUT_OF_MEMORY && mOnResponse)
+            return "the server's header is too large";
+        return mErrorText[0] ? mErrorText : curl_easy_strerror(result);
     }
 
     static void Check(CURLMcode result) {

@@ -24,6 +24,15 @@ std::vector<fs::directory_entry> Entries(const fs::path& folder) {
     return entries;
 }
 
+// A failure to delete is ignored, as it is for the folders themselves.
+bool ClearingBegins(const std::string& folder) {
+    try {
+        return BeginClearing(folder);
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void MBVersionAssets::LoadVerCfg() {
@@ -44,14 +53,19 @@ void MBVersionAssets::LoadVerCfg() {
     }
 }
 
+// Runs in every mode, so a link in the place of the folder, or of one of its folders, goes before anything is deleted.
 void MBVersionAssets::MakeVerResDir() {
     verUpdateNames.clear();
     std::error_code ignored;
-    for (const auto& folder : Entries<fs::directory_iterator>(AssetBundleUri::Current().m_dir_vers)) {
+    const std::string& versions = AssetBundleUri::Current().m_dir_vers;
+    if (!ClearingBegins(versions))
+        return;
+    for (const auto& folder : Entries<fs::directory_iterator>(versions)) {
         if (!folder.is_directory(ignored))
             continue;
         if (folder.path().filename() != AssetBundleUri::currentVersion()) {
-            fs::remove_all(folder, ignored);
+            if (ClearingBegins(folder.path()))
+                fs::remove_all(folder, ignored);
             continue;
         }
         for (const auto& file : Entries<fs::recursive_directory_iterator>(folder)) {

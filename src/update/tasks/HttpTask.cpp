@@ -4,9 +4,11 @@
 
 namespace peldram {
 
-HttpTask::HttpTask(const std::string& url, std::string filePath, std::int64_t offset, StreamCopyHelper& helper)
+HttpTask::HttpTask(const std::string& url, std::string filePath, std::int64_t offset, std::int64_t most,
+                   StreamCopyHelper& helper)
     : mFilepath(std::move(filePath)),
       mOffset(offset),
+      mMost(most),
       mHelper(helper),
       mRequest(url, offset),
       mThread(&HttpTask::Run, this) {}
@@ -51,7 +53,7 @@ bool HttpTask::OnResponse(const HttpResponse& response) {
     if (isPartial && (!response.range || response.range->first != mOffset))
         throw HttpError(Format("the server's range does not begin at byte {0}", mOffset));
     mAnnouncedSize = isPartial ? response.range->fileSize : 0;
-    mHelper.StartCopy(mFilepath, isPartial ? StreamCopyHelper::Mode::Append : StreamCopyHelper::Mode::Rewrite);
+    mHelper.StartCopy(mFilepath, isPartial ? StreamCopyHelper::Mode::Append : StreamCopyHelper::Mode::Rewrite, mMost);
     mHandedOver = true;
     return true;
 }

@@ -11,8 +11,10 @@ namespace peldram {
 
 class HttpTask final : public AsyncTask {
 public:
-    // Asks for the file from `offset` on. Throws HttpError for an unusable address. The helper must outlive this.
-    HttpTask(const std::string& url, std::string filePath, std::int64_t offset, StreamCopyHelper& helper);
+    // Asks for the file from `offset` on, and fails as soon as it would hold more than `most` bytes. Throws HttpError
+    // for an unusable address. The helper must outlive this.
+    HttpTask(const std::string& url, std::string filePath, std::int64_t offset, std::int64_t most,
+             StreamCopyHelper& helper);
     ~HttpTask() override { Cancel(); }
 
     bool HasHandedOver() const { return mHandedOver; }
@@ -26,6 +28,7 @@ private:
 
     const std::string mFilepath;
     const std::int64_t mOffset;
+    const std::int64_t mMost;
     StreamCopyHelper& mHelper;
     HttpRequest mRequest;
     // What a partial response has said of the file's size.

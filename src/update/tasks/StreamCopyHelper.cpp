@@ -1,6 +1,7 @@
 #include "update/tasks/StreamCopyHelper.h"
 
 #include "core/Files.h"
+#include "core/Format.h"
 
 #include <unistd.h>
 
@@ -15,9 +16,10 @@ constexpr std::size_t kChunkSize = 2048;
 
 } // namespace
 
-void StreamCopyHelper::StartCopy(const std::string& path, Mode mode) {
+void StreamCopyHelper::StartCopy(const std::string& path, Mode mode, std::int64_t most) {
     mPath = path;
     mMode = mode;
+    mMost = most;
     const int file = OpenToAppend(path);
     mOutStream.reset(fdopen(file, "ab"));
     if (!mOutStream) {
@@ -32,7 +34,11 @@ void StreamCopyHelper::StartCopy(const std::string& path, Mode mode) {
 void StreamCopyHelper::Write(std::string_view bytes) {
     if (bytes.empty())
         return;
-    if (std::exchange(mMode, Mode::Append) == Mode::Rewrite) {
+    const bool rewrites = std::exchange(mMode, Mode::Append) == Mode::Rewrite;
+    // Checked where the bytes arrive: a server that never stops would otherwise fill the disk between two looks.
+    if ((rewrites ? 0 : mCount.load()) + std::ssize(bytes) > mMost)
+        Outgrown();
+    if (rewrites) {
         if (ftruncate(fileno(mOutStream.get()), 0) != 0)
             FailToWrite();
         mCount = 0;
@@ -59,6 +65,13 @@ void StreamCopyHelper::EndCopy(std::optional<std::string> error) {
 void StreamCopyHelper::Stop() {
     mOutStream.reset();
     End();
+}
+
+void StreamCopyHelper::Outgrown() {
+    mOutStream.reset();
+    RemoveFile(mPath);
+    mCount = 0;
+    throw std::length_error(Format("the server sends more than the {0} bytes of {1}", mMost, mPath));
 }
 
 void StreamCopyHelper::FailToWrite() const {

@@ -54,12 +54,13 @@ void UpdateTasks::StartDownloadFile(const std::string& url, const std::string& p
 void UpdateTasks::Download(const std::string& url, const std::string& path, std::int64_t size) {
     if (!mCopyHelper)
         throw std::logic_error("only a step of the update script can download");
-    if (size <= 0)
+    // A file that has outgrown its size, as an earlier run could leave it, holds something else.
+    if (size <= 0 || (FileExists(path) && std::filesystem::file_size(path) > static_cast<std::uintmax_t>(size)))
         RemoveFile(path);
     const std::int64_t offset = ResumeOffset(path);
     if (size > 0 && offset >= size)
         return mCopyHelper->finished();
-    mDownload = std::make_shared<HttpTask>(url, path, offset, *mCopyHelper);
+    mDownload = std::make_shared<HttpTask>(url, path, offset, size > 0 ? size : kMostBytesWithoutSize, *mCopyHelper);
     asynTask = mDownload;
 }
 

@@ -12,8 +12,12 @@ public:
     AsyncTask* Current() const;
 
     void Start(std::shared_ptr<AsyncTask> task);
-    // With a size above 0 it goes on where the file ends; without, it starts afresh. Whatever goes wrong ends the
-    // current task with an error.
+    // A download without a size, which is the update script's manifest, may bring no more than this.
+    static constexpr std::int64_t kMostBytesWithoutSize = 4'000'000;
+
+    // With a size above 0 it goes on where the file ends, unless the file is larger; without, it starts afresh. The
+    // file never grows past the size, or past the most without one: the download fails and the file is deleted.
+    // Whatever goes wrong ends the current task with an error.
     void StartDownloadFile(const std::string& url, const std::string& path, std::int64_t size);
 
     // Blocks while a download goes on, for at most the time given.

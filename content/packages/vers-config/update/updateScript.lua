@@ -8,7 +8,6 @@ local json = require("cjson.safe")
 
 local PLAY, RETRY, STOP = 0, 1, 2
 local MOST_RUNS = 3
-local MOST_MANIFEST_BYTES = 4e6
 
 local MANIFEST = r4aux.versDir .. "manifest.json"
 local JOURNAL = r4aux.versDir .. "installing.json"
@@ -78,20 +77,17 @@ local function siteOf(url)
     return url:match("^%a+://[^?#]*/") or url:match("^[^?#]*") .. "/"
 end
 
-local bytesDone, bytesWanted, bytesAllowed = 0, 0, 0
+local bytesDone, bytesWanted = 0, 0
 
--- Waits for the download, and returns whether it worked.
+-- Waits for the download, and returns whether it worked. The host ends a download that outgrows its size, or the
+-- manifest's limit without one.
 local function fetch(url, path, size)
-    bytesAllowed = size or MOST_MANIFEST_BYTES
     r4aux.StartDownloadFile(url, path, size)
     return not coroutine.yield()
 end
 
--- A body that never ends would fill the disk, and the game would never start.
 function onProgress(bytes)
-    if bytes > bytesAllowed then
-        r4aux.SetAsyncTaskError("the server sends more than " .. bytesAllowed .. " bytes")
-    elseif bytesWanted > 0 then
+    if bytesWanted > 0 then
         local done = math.min(bytesDone + bytes, bytesWanted)
         local prompted = text("downloading", ("%.1f"):format(done / 1e6), ("%.1f"):format(bytesWanted / 1e6))
         r4aux.FireProgress(prompted, done / bytesWanted)
