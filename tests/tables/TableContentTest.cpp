@@ -268,6 +268,20 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
     EXPECT_EQ(MBLocalization::Find("ui.ok"), "OK");
 }
 
+// Names fold for every letter, so a zone's folder can match in another number of bytes than its own spelling has.
+TEST_F(TableContent, AZoneFileIsFoundByItsNameBelowTheFolderHoweverTheFolderMatched) {
+    Add("l10n-stable/sv/file/png/x.txt", "");
+    Add("l10n-stable/ıt/file/png/y.txt", "");
+    Restart();
+    for (const auto& [zone, asked, found] : {std::tuple("ſv", "png/x", "'l10n-stable/sv/file/png/x'"),
+                                             {"SV", "PNG/X", "'l10n-stable/sv/file/png/x'"},
+                                             {"IT", "png/y", "'l10n-stable/ıt/file/png/y'"},
+                                             {"it", "png/x", "'png/x'"}}) {
+        Run(Format("Morvid.CONST.SetL10nName('{0}')", zone));
+        EXPECT_EQ(Eval(Format("Morvid.MakeLangAssetUri('{0}')", asked)), found) << zone;
+    }
+}
+
 std::set<std::string> NamesOverTime(std::string (*make)(bool), bool isBoy) {
     std::set<std::string> names;
     for (int i = 0; i < 300; ++i) {
