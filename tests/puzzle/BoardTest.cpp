@@ -437,6 +437,21 @@ TEST_F(BoardTest, AZoomedBoardScrollsOnlyForAPieceAtItsEdge) {
     }
 }
 
+TEST_F(BoardTest, TheTutorialFlagGoesByScriptTruth) {
+    Run("WordGlobal.LoadPackage('ROOKIE')");
+    for (const auto& [flag, tutorial] : {std::pair("", false),
+                                         {", nil", false},
+                                         {", false", false},
+                                         {", true", true},
+                                         {", 1", true},
+                                         {", 0", true},
+                                         {", 'no'", true}}) {
+        Run(Format("WordPuzzle.LoadLevel(1{0})", flag));
+        EXPECT_EQ(TakeEvents(), tutorial ? "'INIT_TUTORIAL'" : "''") << flag;
+        EXPECT_EQ(At("Area/DragBoard").IsActiveSelf(), !tutorial) << flag;
+    }
+}
+
 TEST_F(BoardTest, TheTutorialDoesNotHoldBackAPlayerWhoIsAheadOfIt) {
     Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(1, true)");
     player.Play({1, RootPoint(0) - BlockPoint(2, 0)});
