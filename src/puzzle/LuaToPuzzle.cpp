@@ -65,7 +65,8 @@ void LuaToPuzzle::RegisterWordGlobal() {
     FunctionX("IsValidPackage", [](const std::string& name) { return WordGlobal::IsValidPackage(name); });
     FunctionX("IsValidAnswerPackage", [](const std::string& name) { return WordGlobal::IsValidAnswerPackage(name); });
     FunctionX("CreatePackage", WordGlobal::PreparePackage);
-    FunctionX("LoadPackage", WordGlobal::LoadPackage);
+    // A name that is no text is kept as none, and given back as nil.
+    FunctionX("LoadPackage", [](const std::optional<std::string>& name) { WordGlobal::LoadPackage(name); });
 }
 
 void LuaToPuzzle::RegisterWordCreator() {

@@ -67,7 +67,7 @@ void Anagram::LoadLevel(int levelIndex, bool isTutorial) {
     const WordGlobal& words = WordGlobal::Current();
     const int position = std::max(levelIndex, 1) - 1;
     if (!words.mPackage.IsValidLevel(position))
-        throw LevelError(Format("the package {0} has no level {1}", words.mPackageName, position + 1));
+        throw LevelError(Format("the package {0} has no level {1}", words.PackageNameText(), position + 1));
     BlocksFooter& grids = BlocksFooter::Current();
     auto board = std::make_unique<JigsawBoard>(words.mPackage.levels[position], mFitMode, grids.vaildInitFooters);
 
