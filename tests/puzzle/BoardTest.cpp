@@ -663,8 +663,7 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Run("WordCreator.LoadLevelDraw(1)");
     const std::string file = SavedFile();
     const std::vector<LEVEL> levels = Package().levels;
-    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"},
-                  {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
+    ExpectErrors({{"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
                   {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
                   {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
     PaintAll(1);
@@ -683,6 +682,22 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Package().levels.push_back({.keepcount = 11, .answerinfo = "0,0,H,at"});
     ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the keep count is 11..."}});
     EXPECT_EQ(Colors().size(), 6u);
+}
+
+// The level that was open before is no longer on show, so nothing may write into it.
+TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    PaintAll(1);
+    const std::string file = SavedFile();
+    const std::vector<LEVEL> levels = Package().levels;
+    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"}});
+
+    Choose(At("KeepCounts/CheckWidget-5"));
+    Type(0, 0, "c");
+    Run("WordCreator.SaveLevel(1) WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "''");
+    EXPECT_EQ(SavedFile(), file);
+    EXPECT_EQ(Package().levels, levels);
 }
 
 TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {
