@@ -90,7 +90,8 @@ function WordCreator.LoadLevelDraw(level) end
 function WordCreator.LoadRandomDraw(level) end
 
 ---Cuts the painted board into pieces, sends PELDRAM_CREATELEVEL_OKAY and then saves the level. A letter without a
----colour is in no piece, and the board will not deal a level whose pieces do not spell every word.
+---colour is in no piece, and the board will not deal a level whose pieces spell some word nowhere. A word that two
+---answers share needs its pieces only once, since solving it solves both.
 ---@param level integer
 function WordCreator.ClickCutup(level) end
 

@@ -385,6 +385,17 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
 }
 
+// Solving a word solves every answer of that word, so the board refuses only a word that the pieces spell nowhere.
+TEST_F(BoardTest, AnAnswerThatRepeatsAWordNeedsNoPiecesOfItsOwn) {
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112"));
+    EXPECT_EQ(Board().Pieces().size(), 2u);
+    EXPECT_TRUE(player.ClearLevel());
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+
+    Package().levels = {MakeLevel("0,0,H,cat|2,0,H,cot", "112")};
+    ExpectErrors({{"WordPuzzle.LoadLevel(1)", "...the pieces do not spell \"cot\" at [0,2]..."}});
+}
+
 TEST_F(BoardTest, PinchZoomsInStepsAndThePieceStillFollowsTheFinger) {
     Load(CatTab());
     Pinch(100, {108, 116, 216});
