@@ -412,6 +412,11 @@ TEST_F(BoardTest, PinchZoomsInStepsAndThePieceStillFollowsTheFinger) {
         Pinch(200, {180, 160, 140, 120});
     EXPECT_FLOAT_EQ(BoardScale(), 0.6f);
     EXPECT_TRUE(player.ClearLevel());
+
+    Load(CatTab());
+    EXPECT_FLOAT_EQ(BoardScale(), 1) << "a new level starts unzoomed";
+    Pinch(100, {109});
+    EXPECT_FLOAT_EQ(BoardScale(), 1.08f) << "and the next pinch goes on from there, not from the old zoom";
 }
 
 TEST_F(BoardTest, TheBoardFollowsAPieceToItsEdgeAndADoubleClickCentresIt) {

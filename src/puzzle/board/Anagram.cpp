@@ -105,6 +105,7 @@ void Anagram::ResetView() {
     // The last level's board may still be sliding.
     Tweens::Kill(ab->transform());
     ab->transform().SetLocalPosition(Vector3(0));
+    // The zoom that pinches step from goes back to 1 with the scale, or the next pinch would jump to the old zoom.
     SetBoardScale(1);
     ab->drawBoard->transform().SetLocalPosition(Vector3(0));
     ab->SetDraggable(true);
