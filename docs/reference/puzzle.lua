@@ -5,15 +5,16 @@
 ---@class WordGlobal
 WordGlobal = {}
 
----Makes a package the current one. A missing one is empty; a broken one is an error.
+---Makes a package the current one. A missing one is empty; a broken one is an error. The name is kept as given; one
+---that is no text leaves the package without a name.
 ---@param package string
 function WordGlobal.LoadPackage(package) end
 
 ---Makes sure that the folder of packages is set.
 function WordGlobal.CreatePackage() end
 
----The current package's name.
----@return string
+---The current package's name, or nil when it was loaded without one.
+---@return string?
 function WordGlobal.GetPackageName() end
 
 ---Whether the current package has the level.
@@ -40,7 +41,8 @@ WordPuzzle = {}
 ---@param mode 1|2|3
 function WordPuzzle.CrossFitCount(mode) end
 
----Starts a level of the current package. A faulty one is an error, and the board stays as it was.
+---Starts a level of the current package, unzoomed. A faulty one is an error, and the board stays as it was. Any value
+---but nil and false makes it the tutorial.
 ---@param level integer
 ---@param tutorial? boolean
 function WordPuzzle.LoadLevel(level, tutorial) end
@@ -90,7 +92,8 @@ function WordCreator.LoadLevelDraw(level) end
 function WordCreator.LoadRandomDraw(level) end
 
 ---Cuts the painted board into pieces, sends PELDRAM_CREATELEVEL_OKAY and then saves the level. A letter without a
----colour is in no piece, and the board will not deal a level whose pieces do not spell every word.
+---colour is in no piece, and the board will not deal a level whose pieces spell some word nowhere. A word that two
+---answers share needs its pieces only once, since solving it solves both.
 ---@param level integer
 function WordCreator.ClickCutup(level) end
 

@@ -35,7 +35,8 @@ function Morvid.PoolManager_LoadData() end
 ---@param screenConf? integer
 function Morvid.LoadScene(scene, blackFill, screenConf) end
 
----From 0 to 1. It keeps its last value between loads.
+---From 0 to 1, worked out when it is read. Once the scene is built it keeps the last value read, until the next load
+---starts again from 0.
 ---@return number
 function Morvid.SceneLoad_GetProgress() end
 

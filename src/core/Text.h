@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ void FoldCase(std::string_view text, std::string& folded);
 int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+// How many bytes at the start of `text` match `prefix` ignoring case: the length to cut when the prefix is removed. It
+// need not be the prefix's own length, since "ſ" (two bytes) matches "s" (one). Nothing when the text does not start
+// so.
+std::optional<std::size_t> MatchPrefixIgnoreCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
 std::string_view Trim(std::string_view text);

@@ -74,6 +74,17 @@ bool IsAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Takes one character off the text and appends its folded form.
+void FoldFirstCharacter(std::string_view& text, std::string& folded) {
+    const std::string_view before = text;
+    const char32_t codePoint = TakeCodePoint(text);
+    // A byte that is no part of a character stays as it is, so that two different names never fold alike.
+    if (codePoint == kReplacementCharacter && before.size() - text.size() == 1)
+        folded += before.front();
+    else
+        AppendCodePoint(folded, FoldCase(codePoint));
+}
+
 } // namespace
 
 char32_t FoldCase(char32_t codePoint) {
@@ -98,15 +109,8 @@ void FoldCase(std::string_view text, std::string& folded) {
         std::ranges::transform(text, std::back_inserter(folded), [](char c) { return ToUpper(c); });
         return;
     }
-    while (!text.empty()) {
-        const std::string_view before = text;
-        const char32_t codePoint = TakeCodePoint(text);
-        // A byte that is no part of a character stays as it is, so that two different names never fold alike.
-        if (codePoint == kReplacementCharacter && before.size() - text.size() == 1)
-            folded += before.front();
-        else
-            AppendCodePoint(folded, FoldCase(codePoint));
-    }
+    while (!text.empty())
+        FoldFirstCharacter(text, folded);
 }
 
 int CompareIgnoreCase(std::string_view a, std::string_view b) {
@@ -126,9 +130,27 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    if (IsAscii(text) && IsAscii(prefix))
-        return text.size() >= prefix.size() && CompareIgnoreCase(text.substr(0, prefix.size()), prefix) == 0;
-    return FoldCase(text).starts_with(FoldCase(prefix));
+    return MatchPrefixIgnoreCase(text, prefix).has_value();
+}
+
+std::optional<std::size_t> MatchPrefixIgnoreCase(std::string_view text, std::string_view prefix) {
+    if (IsAscii(text) && IsAscii(prefix)) {
+        if (text.size() >= prefix.size() && CompareIgnoreCase(text.substr(0, prefix.size()), prefix) == 0)
+            return prefix.size();
+        return std::nullopt;
+    }
+    // Character by character, since the folded prefix has to end where a character of the text ends.
+    const std::string wanted = FoldCase(prefix);
+    std::string folded;
+    std::string_view rest = text;
+    while (folded.size() < wanted.size() && !rest.empty()) {
+        FoldFirstCharacter(rest, folded);
+        if (!wanted.starts_with(folded))
+            return std::nullopt;
+    }
+    if (folded.size() != wanted.size())
+        return std::nullopt;
+    return text.size() - rest.size();
 }
 
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {

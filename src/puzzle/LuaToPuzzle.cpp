@@ -31,9 +31,10 @@ auto OnCreatorLevel(void (WordCreatorScene::*method)(int index)) {
 void LuaToPuzzle::RegisterWordPuzzle() {
     const auto scope = RgsM("WordPuzzle");
     FunctionX("ClickUseHint", [] { return Anagram::main && Anagram::main->ShowHintAnswer() ? 1 : 0; });
-    FunctionX("LoadLevel", [](int level, std::optional<bool> tutorial) {
+    // The flag goes by script truth: only nil, false and nothing at all load without the tutorial.
+    FunctionX("LoadLevel", [](int level, bool tutorial) {
         if (Anagram::main)
-            Anagram::main->LoadLevel(level, tutorial.value_or(false));
+            Anagram::main->LoadLevel(level, tutorial);
     });
     FunctionX("ClearAnimation", [] { return Anagram::main ? Anagram::main->LastAnswerTime() : 0.12f; });
     FunctionX("FadeAnimation", [] {
@@ -64,7 +65,8 @@ void LuaToPuzzle::RegisterWordGlobal() {
     FunctionX("IsValidPackage", [](const std::string& name) { return WordGlobal::IsValidPackage(name); });
     FunctionX("IsValidAnswerPackage", [](const std::string& name) { return WordGlobal::IsValidAnswerPackage(name); });
     FunctionX("CreatePackage", WordGlobal::PreparePackage);
-    FunctionX("LoadPackage", WordGlobal::LoadPackage);
+    // A name that is no text is kept as none, and given back as nil.
+    FunctionX("LoadPackage", [](const std::optional<std::string>& name) { WordGlobal::LoadPackage(name); });
 }
 
 void LuaToPuzzle::RegisterWordCreator() {

@@ -89,8 +89,11 @@ void MBLocalization::SetZone(std::string zone) {
     mbTextDir = "l10n-stable/" + zoneName + "/text/";
     const std::string mbFileDir = "l10n-stable/" + zoneName + "/file/";
     mbFiles.clear();
+    // A name is listed when its folder matches ignoring case, which may take more bytes or fewer than the zone's own
+    // spelling of it.
     for (const std::string& name : AssetBundleManager::GetFiles(mbFileDir))
-        mbFiles[MappingKey(std::string_view(name).substr(mbFileDir.size()))] = name;
+        if (const auto folder = MatchPrefixIgnoreCase(name, mbFileDir))
+            mbFiles[MappingKey(std::string_view(name).substr(*folder))] = name;
 }
 
 std::string MBLocalization::MakeLangAssetUri(const std::string& u) {

@@ -23,24 +23,19 @@ public:
 
     std::size_t Draw(std::size_t limit) { return (m_rand() >> 1) % limit; }
 
-    // Rows differ in length, so the short ones end in cells without text.
+    // Every cell of the row has its chance, also one without text: a short row ends in cells that read as empty.
     std::string Pick(std::size_t line) {
-        std::vector<std::string_view> parts;
-        if (line < m_na.Lines.size()) {
-            for (const auto& cell : m_na.Item(line).Cells) {
-                if (cell && !cell->empty())
-                    parts.push_back(*cell);
-            }
-        }
-        if (parts.empty())
-            throw std::out_of_range(Format("the player-name table has no name parts in row {0}", line));
-        return std::string(parts[Draw(parts.size())]);
+        const auto* cells = line < m_na.Lines.size() ? &m_na.Item(line).Cells : nullptr;
+        if (!cells || cells->empty())
+            throw std::out_of_range(Format("the player-name table has no cells in row {0}", line));
+        return (*cells)[Draw(cells->size())].value_or("");
     }
 
     std::string Spell(std::initializer_list<std::size_t> lines, std::string_view separator = {}) {
+        // Between every two parts, even where one is empty.
         std::string name;
-        for (const std::size_t line : lines)
-            name.append(name.empty() ? "" : separator).append(Pick(line));
+        for (bool first = true; const std::size_t line : lines)
+            name.append(std::exchange(first, false) ? "" : separator).append(Pick(line));
         return name;
     }
 

@@ -34,5 +34,27 @@ TEST(Text, NamesCompareWithEveryLetterFoldedAndBadBytesKept) {
     EXPECT_FALSE(StartsWithIgnoreCase("ä", "äa"));
 }
 
+// What is cut off is the part of the text that matched, which can be longer or shorter than the prefix.
+TEST(Text, APrefixThatMatchesIgnoringCaseIsMeasuredInTheText) {
+    struct Case {
+        std::string_view text, prefix;
+        std::optional<std::size_t> matched;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"SV/file/x", "sv/file/", 8},
+             {"ſv/file/x", "sv/file/", 9},
+             {"sv/file/x", "ſv/file/", 8},
+             {"ıx", "I", 2},
+             {"Ix", "ı", 1},
+             {"Äpfel", "ä", 2},
+             {"x", "", 0},
+             {"ſ", "ſv", std::nullopt},
+             {"sx", "ſv", std::nullopt},
+             {"\xc3\xa4", "\xc3", std::nullopt},
+             {"a\xc3x", "A\xc3", 2},
+         })
+        EXPECT_EQ(MatchPrefixIgnoreCase(c.text, c.prefix), c.matched) << c.text << " " << c.prefix;
+}
+
 } // namespace
 } // namespace peldram

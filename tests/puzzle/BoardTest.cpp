@@ -385,6 +385,17 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "0");
 }
 
+// Solving a word solves every answer of that word, so the board refuses only a word that the pieces spell nowhere.
+TEST_F(BoardTest, AnAnswerThatRepeatsAWordNeedsNoPiecesOfItsOwn) {
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112"));
+    EXPECT_EQ(Board().Pieces().size(), 2u);
+    EXPECT_TRUE(player.ClearLevel());
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+
+    Package().levels = {MakeLevel("0,0,H,cat|2,0,H,cot", "112")};
+    ExpectErrors({{"WordPuzzle.LoadLevel(1)", "...the pieces do not spell \"cot\" at [0,2]..."}});
+}
+
 TEST_F(BoardTest, PinchZoomsInStepsAndThePieceStillFollowsTheFinger) {
     Load(CatTab());
     Pinch(100, {108, 116, 216});
@@ -401,6 +412,11 @@ TEST_F(BoardTest, PinchZoomsInStepsAndThePieceStillFollowsTheFinger) {
         Pinch(200, {180, 160, 140, 120});
     EXPECT_FLOAT_EQ(BoardScale(), 0.6f);
     EXPECT_TRUE(player.ClearLevel());
+
+    Load(CatTab());
+    EXPECT_FLOAT_EQ(BoardScale(), 1) << "a new level starts unzoomed";
+    Pinch(100, {109});
+    EXPECT_FLOAT_EQ(BoardScale(), 1.08f) << "and the next pinch goes on from there, not from the old zoom";
 }
 
 TEST_F(BoardTest, TheBoardFollowsAPieceToItsEdgeAndADoubleClickCentresIt) {
@@ -434,6 +450,21 @@ TEST_F(BoardTest, AZoomedBoardScrollsOnlyForAPieceAtItsEdge) {
         EXPECT_EQ(scrollAt(600), 0);
         EXPECT_NEAR(scrollAt(732), 52 * BoardScale(), 2) << "half a tile and half a cell to spare";
         player.Release();
+    }
+}
+
+TEST_F(BoardTest, TheTutorialFlagGoesByScriptTruth) {
+    Run("WordGlobal.LoadPackage('ROOKIE')");
+    for (const auto& [flag, tutorial] : {std::pair("", false),
+                                         {", nil", false},
+                                         {", false", false},
+                                         {", true", true},
+                                         {", 1", true},
+                                         {", 0", true},
+                                         {", 'no'", true}}) {
+        Run(Format("WordPuzzle.LoadLevel(1{0})", flag));
+        EXPECT_EQ(TakeEvents(), tutorial ? "'INIT_TUTORIAL'" : "''") << flag;
+        EXPECT_EQ(At("Area/DragBoard").IsActiveSelf(), !tutorial) << flag;
     }
 }
 
@@ -648,8 +679,7 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Run("WordCreator.LoadLevelDraw(1)");
     const std::string file = SavedFile();
     const std::vector<LEVEL> levels = Package().levels;
-    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"},
-                  {"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
+    ExpectErrors({{"WordCreator.LoadLevelDraw(0)", "...has no row for level 0"},
                   {"WordCreator.LoadRandomDraw(4)", "...has no row for level 4"},
                   {"WordCreator.SaveLevel(2)", "...level 2 cannot be saved..."}});
     PaintAll(1);
@@ -668,6 +698,22 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     Package().levels.push_back({.keepcount = 11, .answerinfo = "0,0,H,at"});
     ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the keep count is 11..."}});
     EXPECT_EQ(Colors().size(), 6u);
+}
+
+// The level that was open before is no longer on show, so nothing may write into it.
+TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
+    Run("WordCreator.LoadLevelDraw(1)");
+    PaintAll(1);
+    const std::string file = SavedFile();
+    const std::vector<LEVEL> levels = Package().levels;
+    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"}});
+
+    Choose(At("KeepCounts/CheckWidget-5"));
+    Type(0, 0, "c");
+    Run("WordCreator.SaveLevel(1) WordCreator.ClickCutup(1)");
+    EXPECT_EQ(TakeEvents(), "''");
+    EXPECT_EQ(SavedFile(), file);
+    EXPECT_EQ(Package().levels, levels);
 }
 
 TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {

@@ -66,6 +66,21 @@ TEST_F(WordPackageTest, AMissingPackageIsEmptyAndABrokenOneChangesNothing) {
     }
 }
 
+// A number is its text; what is no text at all is no name, and the files are looked for as if it were empty.
+TEST_F(WordPackageTest, ThePackageNameIsKeptAsPassedAndWhatIsNoTextIsNone) {
+    AddFile("word-package/_package.json", R"({"target": [{}, {}]})");
+    for (const auto& [name, kept, levels] : {std::tuple("'Mine'", "'Mine'", "0"),
+                                             {"5", "'5'", "0"},
+                                             {"nil", "nil", "2"},
+                                             {"true", "nil", "2"},
+                                             {"false", "nil", "2"},
+                                             {"", "nil", "2"}}) {
+        Run(Format("WordGlobal.LoadPackage({0})", name));
+        EXPECT_EQ(Eval("WordGlobal.GetPackageName()"), kept) << name;
+        EXPECT_EQ(std::to_string(Package().GetCount()), levels) << name;
+    }
+}
+
 TEST_F(WordPackageTest, AnUnreadableAnswerTableIsNotValid) {
     AddFile("word-package/rookie_answer.txt", "level\n\xff\xfe\xfd\n");
     EXPECT_EQ(Eval("WordGlobal.IsValidAnswerPackage('ROOKIE')"), "false");

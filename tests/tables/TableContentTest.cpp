@@ -12,6 +12,7 @@
 #include "tables/TidyAutoNamed.h"
 #include "tables/loading/MBLoadAssistor.h"
 
+#include <functional>
 #include <set>
 
 namespace peldram {
@@ -268,25 +269,41 @@ TEST_F(TableContent, WhatAZoneLacksComesFromTheDefaultZone) {
     EXPECT_EQ(MBLocalization::Find("ui.ok"), "OK");
 }
 
-std::set<std::string> NamesOverTime(std::string (*make)(bool), bool isBoy) {
+// Names fold for every letter, so a zone's folder can match in another number of bytes than its own spelling has.
+TEST_F(TableContent, AZoneFileIsFoundByItsNameBelowTheFolderHoweverTheFolderMatched) {
+    Add("l10n-stable/sv/file/png/x.txt", "");
+    Add("l10n-stable/ıt/file/png/y.txt", "");
+    Restart();
+    for (const auto& [zone, asked, found] : {std::tuple("ſv", "png/x", "'l10n-stable/sv/file/png/x'"),
+                                             {"SV", "PNG/X", "'l10n-stable/sv/file/png/x'"},
+                                             {"IT", "png/y", "'l10n-stable/ıt/file/png/y'"},
+                                             {"it", "png/x", "'png/x'"}}) {
+        Run(Format("Morvid.CONST.SetL10nName('{0}')", zone));
+        EXPECT_EQ(Eval(Format("Morvid.MakeLangAssetUri('{0}')", asked)), found) << zone;
+    }
+}
+
+std::set<std::string> NamesOverTime(const std::function<std::string()>& make) {
     std::set<std::string> names;
     for (int i = 0; i < 300; ++i) {
         Time::Skip(0.0123457);
-        names.insert(make(isBoy));
+        names.insert(make());
     }
     return names;
 }
 
-TEST_F(TableContent, RandomNamesAreSpelledFromTheCellsThatHoldText) {
+// A draw is over every cell of the row, so a short row or an empty cell gives a name with a part missing.
+TEST_F(TableContent, RandomNamesAreDrawnOverEveryCellOfTheirRows) {
     Restart();
     EXPECT_EQ(TidyAutoNamed::Get1(true) + TidyAutoNamed::Get(true), "");
 
     Add("en/player_name.txt", "title\nnot\nthis\none");
-    Add("mb/en/player_name.txt", "1\t2\t3\nA\n\tb\nc\t\tC\nd\ne\nf\ng");
+    Add("mb/en/player_name.txt", "1\t2\nA\tA\n\tb\nc\nd\td\ne\te\nf\tf\ng\tg");
     Restart();
-    EXPECT_THAT(NamesOverTime(TidyAutoNamed::Get1, true), ElementsAre("A.C", "A.c"));
-    EXPECT_THAT(NamesOverTime(TidyAutoNamed::Get1, false), ElementsAre("b.C", "b.c"));
-    EXPECT_THAT(NamesOverTime(TidyAutoNamed::Get, false), ElementsAre("Aef", "Af", "Aff", "Ag"));
+    const auto fromScript = [](std::string call) { return [call] { return Eval(call); }; };
+    EXPECT_THAT(NamesOverTime(fromScript("Morvid.GetRandomName()")), ElementsAre("'A.'", "'A.c'"));
+    EXPECT_THAT(NamesOverTime(fromScript("Morvid.GetRandomName(1)")), ElementsAre("'.'", "'.c'", "'b.'", "'b.c'"));
+    EXPECT_THAT(NamesOverTime([] { return TidyAutoNamed::Get(false); }), ElementsAre("Aef", "Af", "Aff", "Ag"));
 
     AddFile("en/player_name.txt", "title\nboy\ngirl");
     mb_autoname_sp::init();

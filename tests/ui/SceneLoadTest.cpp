@@ -90,18 +90,26 @@ TEST_F(SceneLoadTest, BuildsASceneAndReplacesItBehindABlackScreen) {
     EXPECT_FALSE(prop);
 }
 
-TEST_F(SceneLoadTest, ProgressIsWorkedOutWhenItIsRead) {
-    Run("Morvid.LoadScene('one', false)");
+// Once the scene is built the value stands still: what the finishing event and the frame after the load read is the
+// last value read while loading, or the 0 that the load began with.
+TEST_F(SceneLoadTest, ProgressIsWorkedOutWhenItIsReadAndOnlyWhileTheStagesRun) {
+    constexpr std::string_view kReadWhenFinished =
+        "react.SCENE_LOAD_FINISHED = function() seen = Morvid.SceneLoad_GetProgress() end ";
+    Run(std::string(kReadWhenFinished) + "Morvid.LoadScene('one', false)");
+    ASSERT_TRUE(RunUntil([] { return !SceneLoad::IsLoading(); }));
+    EXPECT_EQ(Eval("seen, Morvid.SceneLoad_GetProgress()"), "0, 0");
     Settle();
     EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), "0");
 
-    Run("Morvid.LoadScene('two', false)");
+    Run(std::string(kReadWhenFinished) + "Morvid.LoadScene('two', false)");
     RunFrames(3);
-    const std::string seen = Eval("Morvid.SceneLoad_GetProgress()");
-    EXPECT_GT(std::stof(seen), 0);
-    EXPECT_LT(std::stof(seen), 1);
+    const std::string during = Eval("Morvid.SceneLoad_GetProgress()");
+    EXPECT_GT(std::stof(during), 0);
+    EXPECT_LT(std::stof(during), 1);
+    ASSERT_TRUE(RunUntil([] { return !SceneLoad::IsLoading(); }));
+    EXPECT_EQ(Eval("seen, Morvid.SceneLoad_GetProgress()"), during + ", " + during);
     Settle();
-    EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), seen);
+    EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), during);
 }
 
 TEST_F(SceneLoadTest, ALoadMayBeStoppedInAnyFrameAndLeavesNothingBehind) {

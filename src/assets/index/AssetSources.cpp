@@ -146,8 +146,8 @@ void AssetSources::RegisterBundle(AssetIndex& table, AssetBundleInfo bundle) {
     const std::vector<std::string>& names = assetBundleInfos.emplace_back(std::move(bundle)).assetNames;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string_view key = names[i];
-        if (StartsWithIgnoreCase(key, GxASSETS_VBZ3PATH)) {
-            key.remove_prefix(GxASSETS_VBZ3PATH.size());
+        if (const auto prefix = MatchPrefixIgnoreCase(key, GxASSETS_VBZ3PATH)) {
+            key.remove_prefix(*prefix);
             key.remove_suffix(GetFileExtLength(key));
         }
         if (Vbz3AssetInfo* entry = table.Register(key)) {

@@ -70,8 +70,11 @@ Handle<Object> AssetBundle::LoadByCatalogueName(std::string_view name) {
     const std::string start = std::string(kBundleAssetPrefix).append(name);
     const std::vector<ContainerEntry>& entries = mContainer->Entries();
     for (auto entry = std::ranges::lower_bound(entries, start, EntryNameLess(), &ContainerEntry::name);
-         entry != entries.end() && StartsWithIgnoreCase(entry->name, start); ++entry) {
-        if (WithoutExtension(entry->name).size() == start.size())
+         entry != entries.end(); ++entry) {
+        const std::optional<std::size_t> matched = MatchPrefixIgnoreCase(entry->name, start);
+        if (!matched)
+            break;
+        if (WithoutExtension(entry->name).size() == *matched)
             return Load(static_cast<std::size_t>(entry - entries.begin()));
     }
     return {};

@@ -67,7 +67,7 @@ void Anagram::LoadLevel(int levelIndex, bool isTutorial) {
     const WordGlobal& words = WordGlobal::Current();
     const int position = std::max(levelIndex, 1) - 1;
     if (!words.mPackage.IsValidLevel(position))
-        throw LevelError(Format("the package {0} has no level {1}", words.mPackageName, position + 1));
+        throw LevelError(Format("the package {0} has no level {1}", words.PackageNameText(), position + 1));
     BlocksFooter& grids = BlocksFooter::Current();
     auto board = std::make_unique<JigsawBoard>(words.mPackage.levels[position], mFitMode, grids.vaildInitFooters);
 
@@ -105,6 +105,7 @@ void Anagram::ResetView() {
     // The last level's board may still be sliding.
     Tweens::Kill(ab->transform());
     ab->transform().SetLocalPosition(Vector3(0));
+    // The zoom that pinches step from goes back to 1 with the scale, or the next pinch would jump to the old zoom.
     SetBoardScale(1);
     ab->drawBoard->transform().SetLocalPosition(Vector3(0));
     ab->SetDraggable(true);

@@ -202,7 +202,7 @@ std::pair<Anagram::LetterWidgets, CrossDir> Anagram::GetIsTutos(std::string_view
 }
 
 void Anagram::StartTuto(int levelIndex) {
-    const auto keyword = FingerTutorial::GetLevelTutos(WordGlobal::Current().mPackageName, levelIndex);
+    const auto keyword = FingerTutorial::GetLevelTutos(WordGlobal::Current().PackageNameText(), levelIndex);
     if (!mIsInitTutorial || !keyword)
         return;
     // A quick player may be ahead of the lesson.

@@ -19,7 +19,7 @@ int Draw(int count) {
 }
 
 std::string LevelFilePath() {
-    const std::string& name = WordGlobal::Current().mPackageName;
+    const std::string_view name = WordGlobal::Current().PackageNameText();
     if (name.find_first_of("/\\") != name.npos)
         throw LevelError(Format("the package \"{0}\" cannot be saved: its name holds a path", name));
     return WordGlobal::LevelFileName(name) + ".json";

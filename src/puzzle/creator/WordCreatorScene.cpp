@@ -138,8 +138,12 @@ void WordCreatorScene::ShowCrossBoard() {
 
 void WordCreatorScene::LoadLevelDraw(int index) {
     const std::vector<std::string> answers = WordGlobal::RequireVocab(index).answers;
-    if (!WordGlobal::Current().mPackage.IsValidLevel(index))
-        WordCreator::Save(GeneratorNewLevel(WordCreator::CreateLevel(answers, false)), index, false);
+    if (!WordGlobal::Current().mPackage.IsValidLevel(index)) {
+        // Whatever the save does, the level opened before is no longer the one on show, and nothing may write into it.
+        mLevel.reset();
+        mAnswerinfo = WordCreator::CreateLevel(answers, false);
+        WordCreator::Save(GeneratorNewLevel(mAnswerinfo), index, false);
+    }
 
     const WordData::LEVEL& level = WordGlobal::GetLevels()[index];
     CheckEditableLevel(level);

@@ -4,6 +4,8 @@
 #include "core/UTF8.h"
 #include "puzzle/rules/SquareCoordinate.h"
 
+#include <algorithm>
+
 namespace peldram {
 namespace {
 
@@ -52,14 +54,31 @@ LetterGrid SpellPieces(const LEVEL& level) {
     return grid;
 }
 
-void CheckSpelling(const LEVEL& level, const LetterGrid& letters, const CrossKeyword& keyword) {
+// The first cell of the keyword at which the pieces do not spell it.
+std::optional<BlockPoint> FindMisspelling(const LEVEL& level, const LetterGrid& letters, const CrossKeyword& keyword) {
     const SquareCoordinate grid{level.width, level.height};
     for (int i = 0; i < keyword.Length(); ++i) {
         const BlockPoint cell = keyword.Cell(i);
         if (!grid.Contains(cell) || letters[grid.PuzzleToIndex(cell)] != keyword.info[i])
+            return cell;
+    }
+    return std::nullopt;
+}
+
+// Solving a word solves every answer of that word, so a repeated one needs no pieces of its own: only a word that the
+// pieces spell nowhere makes the level one that cannot be finished.
+void CheckSpelling(const LEVEL& level, const LetterGrid& letters, const std::vector<CrossKeyword>& keywords) {
+    for (const CrossKeyword& keyword : keywords) {
+        const std::optional<BlockPoint> wrong = FindMisspelling(level, letters, keyword);
+        if (!wrong)
+            continue;
+        const bool twinIsSpelled = std::ranges::any_of(keywords, [&](const CrossKeyword& twin) {
+            return twin.info == keyword.info && !FindMisspelling(level, letters, twin);
+        });
+        if (!twinIsSpelled)
             throw LevelError(
                 Format("the pieces do not spell \"{0}\" at {1}; paint every letter and cut the level again",
-                       keyword.Word(), cell.ToString()));
+                       keyword.Word(), wrong->ToString()));
     }
 }
 
@@ -81,8 +100,7 @@ std::vector<CrossKeyword> CheckPlayableLevel(const LEVEL& level) {
     Require(!keywords.empty(), "the level has no answers");
 
     const LetterGrid letters = SpellPieces(level);
-    for (const CrossKeyword& keyword : keywords)
-        CheckSpelling(level, letters, keyword);
+    CheckSpelling(level, letters, keywords);
 
     Require(level.answerdic.empty() || level.answerdic.size() == keywords.size(),
             "\"data2\" lists the cells of {0} answers, but the level has {1}", level.answerdic.size(), keywords.size());

@@ -10,7 +10,7 @@ namespace peldram {
 // What the creator needs. The level may be uncut, or cut for an earlier layout. Returns its answers.
 std::vector<CrossKeyword> CheckEditableLevel(const WordData::LEVEL& level);
 
-// What the board needs: the pieces spell the answers. Returns the answers.
+// What the board needs: the pieces spell every answer's word at least once. Returns the answers.
 std::vector<CrossKeyword> CheckPlayableLevel(const WordData::LEVEL& level);
 
 } // namespace peldram

@@ -24,11 +24,12 @@ bool WordGlobal::IsValidAnswerPackage(std::string_view packageName) {
     return AssetBundleManager::Exists(name) && table.LoadText(name) && !table.Lines.empty();
 }
 
-void WordGlobal::LoadPackage(const std::string& packageName) {
+void WordGlobal::LoadPackage(const std::optional<std::string>& packageName) {
+    const std::string_view name = packageName ? std::string_view(*packageName) : "";
     WordData::PACKAGE package;
-    if (const auto text = AssetBundleManager::ABLoadText(LevelFileName(packageName), ".json"); text && !text->empty())
+    if (const auto text = AssetBundleManager::ABLoadText(LevelFileName(name), ".json"); text && !text->empty())
         package.levels = WordData::Json::Deserialize(*text);
-    if (Excel::Table table; table.LoadText(AnswerFileName(packageName)))
+    if (Excel::Table table; table.LoadText(AnswerFileName(name)))
         package.vocabs = ReadVocabs(table);
     package.Renumber();
 
@@ -100,7 +101,7 @@ std::map<std::string, bool> WordGlobal::GetDictionaryAnswer(int levelIndex) {
 const WordData::VOCAB& WordGlobal::RequireVocab(int levelIndex) {
     const WordData::VOCAB* vocab = Current().mPackage.FindVocab(levelIndex);
     if (!vocab)
-        throw LevelError(Format("the answer table of {0} has no row for level {1}", Current().mPackageName,
+        throw LevelError(Format("the answer table of {0} has no row for level {1}", Current().PackageNameText(),
                                 WrappingAdd(levelIndex, 1)));
     return *vocab;
 }

@@ -25,8 +25,9 @@ public:
     // Whether the package's table can be read and has a row.
     static bool IsValidAnswerPackage(std::string_view packageName);
 
-    // A missing file reads as empty. A broken one throws LevelError, and the current package stays.
-    static void LoadPackage(const std::string& packageName);
+    // A missing file reads as empty. A broken one throws LevelError, and the current package stays. Without a name the
+    // files are looked for as if it were empty, and the package has no name.
+    static void LoadPackage(const std::optional<std::string>& packageName);
     static const std::vector<WordData::LEVEL>& GetLevels() { return Current().mPackage.levels; }
 
     // The catalogue name of a package's level file, which lacks the extension.
@@ -44,8 +45,11 @@ public:
     // Throws LevelError when the table has no row for the level, which counts from 0.
     static const WordData::VOCAB& RequireVocab(int levelIndex);
 
+    // The name as file names are joined with it: empty when the package has none.
+    std::string_view PackageNameText() const { return mPackageName ? std::string_view(*mPackageName) : ""; }
+
     WordData::PACKAGE mPackage;
-    std::string mPackageName = "NOVICE";
+    std::optional<std::string> mPackageName = "NOVICE";
     std::string m_dir_package{kPackageFolder};
 
 private:

@@ -87,10 +87,11 @@ bool SceneLoad::IsLoading() {
     return AssetBundleManager::Current().sceneLoading;
 }
 
-// Worked out only when asked for, so a load that nobody watched still reads the 0 that Load set.
+// Worked out only when asked for, so a load that nobody watched still reads the 0 that Load set. Its stages end before
+// "SCENE_LOAD_FINISHED", and from then on the value is the last one read.
 float SceneLoad::progress() {
     SceneLoad& self = Current();
-    if (self.mLoadInfo)
+    if (self.mLoadInfo && !self.mLoadInfo->IsCleared())
         self.m_fLastProgress = self.mLoadInfo->progress();
     return self.m_fLastProgress;
 }

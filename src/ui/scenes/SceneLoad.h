@@ -29,7 +29,7 @@ public:
     // be read. `blackFill` fades the screen through black.
     static void Load(const std::string& nameId, bool blackFill);
     static bool IsLoading();
-    // From 0 to 1. It keeps its last value until the next load.
+    // From 0 to 1 while the stages run. It keeps its last value until the next load.
     static float progress();
     static bool IsAssetUnsafe();
 

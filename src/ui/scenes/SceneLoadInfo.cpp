@@ -48,6 +48,7 @@ Routine SceneLoadInfo::Load() {
 }
 
 void SceneLoadInfo::Clear() {
+    mCleared = true;
     mCacheDict.clear();
     mCachePrefabNames.clear();
     mRequestQueue.clear();

@@ -17,11 +17,12 @@ public:
 
     // The caller keeps this object alive for as long as the routine.
     Routine Load();
-    // Lets go of the templates and requests.
+    // Lets go of the templates and requests. The load is over then, and its progress no longer changes.
     void Clear();
     // Clears, and lifts the black screen if this load has brought it down.
     void Stop();
     bool IsStopped() const { return mStopped; }
+    bool IsCleared() const { return mCleared; }
 
     const std::string& NameId() const { return mInfo.mNameId; }
     float progress() const { return Clamp01(Lerp(mPrevProgress, mNextProgress, mStepProgress)); }
@@ -57,6 +58,7 @@ private:
     bool mFadeFinished = false;
     bool mHasPreScene = false;
     bool mStopped = false;
+    bool mCleared = false;
 
     float mPrevProgress = 0;
     float mNextProgress = 0;
