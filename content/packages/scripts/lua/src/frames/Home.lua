@@ -40,12 +40,15 @@ local function AddBubble(parent, index)
     end)
 end
 
+-- Once every level is cleared, the last that can be played.
 local function NextLevel()
-    return levels.Next() or levels.all[#levels.all]
+    local last = levels.all[#levels.all]
+    return levels.Next() or levels.IsReady(last) and last or levels.Beside(last, -1) or last
 end
 
--- The buttons first, so that they work even when the decoration fails.
+-- The buttons first, so that they work even when the decoration fails. They need to know which levels are ready.
 function Open(self)
+    Morvid.PCall(levels.Check, self.gameObject)
     widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel())
     widgets.OnClick(self.u_levels, screens.Show, "Levels")
     widgets.OnClick(self.u_create, screens.LoadScene, "creator", "Creator")

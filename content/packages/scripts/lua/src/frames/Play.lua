@@ -11,15 +11,21 @@ local function Deal(self)
     game.levels.Select(level.chapter)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
     -- The creator saves levels with letters of no colour, whose pieces the board will not deal. A trial goes back to
-    -- say so; such a level in the game leaves the player where they chose it.
-    if not pcall(WordPuzzle.LoadLevel, level.index, isTutorial) then
+    -- the creator, which says how to mend that; in the game, the list took the level as ready, so the screen says why
+    -- it is not.
+    local isDealt, failure = pcall(WordPuzzle.LoadLevel, level.index, isTutorial)
+    if not isDealt then
+        game.levels.Refuse(level, failure)
+        Morvid.LogError("Level {0} of {1} cannot be played: {2}", level.index, level.chapter.package, level.failure)
         if self.isTrial then
             screens.Show("Creator", "creator_unpainted")
         else
-            screens.Show("Levels")
+            self.isRefused = true
+            Refresh(self)
         end
         return false
     end
+    level.failure = nil
     self.isPlaying, self.hintedLayout = true, nil
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
     return true
@@ -121,6 +127,9 @@ end
 function Refresh(self)
     self.u_title.text = self.isTrial and text.Get("trial") or text.Get("level", self.level.number)
     self.u_theme.text = text.Theme(self.level)
+    if self.isRefused then
+        self.u_tip.text = text.Failure(self.level)
+    end
     self.u_hint:GetFontString("Price").text = gold.HintPrice()
     widgets.SetCaption(self.u_hint, "hint")
     widgets.RefreshPurse(self.u_purse)

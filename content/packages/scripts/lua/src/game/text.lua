@@ -25,3 +25,22 @@ end
 function Tip(level)
     return levels[level.chapter.package .. "_" .. level.index .. "_tip"] or ""
 end
+
+-- The board's refusals of the levels that the creator saves half made are told in the player's language; any other in
+-- the board's own words.
+local FAILURES = {
+    {"has no pieces", "not_ready_no_pieces"},
+    {"has no answers", "not_ready_no_words"},
+    {'do not spell "([^"]*)"', "not_ready_unspelled"},
+}
+
+-- Why the level cannot be played, as the player is told.
+function Failure(level)
+    for _, failure in ipairs(FAILURES) do
+        local isFound, _, word = level.failure:find(failure[1])
+        if isFound then
+            return Get("not_ready", Get(failure[2], word and word:upper()))
+        end
+    end
+    return Get("not_ready", level.failure)
+end
