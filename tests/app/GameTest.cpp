@@ -324,6 +324,37 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     }
 }
 
+TEST_F(GameTest, LeavingALevelAsksOnceAPieceHasMoved) {
+    player.WriteSave({"ROOKIE", 3});
+    player.Start();
+    Go("Home/Play", "Play");
+    Go("Play/Back", "Levels");
+
+    player.Tap(*CardOf(3));
+    player.Await("Play");
+    player.board.WaitUntilStill();
+    player.board.Play(NextMove(*Anagram::main->Board()).value());
+    for (const bool byKey : {false, true, false}) {
+        if (byKey)
+            player.hand.PressKey(Key::Escape);
+        else
+            player.Tap("Play/Back");
+        player.Await("Unsaved");
+        EXPECT_EQ(TextOf("Unsaved/Stay/Caption") + ", " + TextOf("Unsaved/Leave/Caption"), "Keep playing, Leave");
+        if (byKey) {
+            TakePicture("game-play-leave");
+            player.hand.PressKey(Key::Escape);
+        } else {
+            player.Tap("Unsaved/Stay");
+        }
+        RunSeconds(0.5f);
+        EXPECT_TRUE(Player::Find("Play") && !Player::Find("Unsaved"));
+    }
+    player.Tap("Play/Back");
+    player.Await("Unsaved");
+    Go("Unsaved/Leave", "Levels");
+}
+
 TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
     SetSize(1280, 720);
     player.WriteSave({"NOVICE", 11});

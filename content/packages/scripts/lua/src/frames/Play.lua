@@ -3,6 +3,8 @@
 local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
 
 local FADE_IN_SECONDS, LOOKING_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.4, 0.3, 0.5
+-- What the dialog that asks before leaving says.
+local LEAVING = {title = "leave_level", note = "leave_level_note", stay = "keep_playing"}
 
 local function Deal(self)
     local level = self.level
@@ -27,6 +29,8 @@ local function Deal(self)
     end
     level.failure = nil
     self.isPlaying, self.hintedLayout = true, nil
+    -- Until this changes, leaving loses nothing.
+    self.dealtLayout = game.board.Layout(self.board)
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
     return true
 end
@@ -97,8 +101,16 @@ function OnEvent(self, event)
     end
 end
 
+-- Nothing of a level is kept when the player leaves it, so once a piece has moved they are asked first.
 function Back(self)
-    screens.Show(self.isTrial and "Creator" or "Levels")
+    local function Leave()
+        screens.Show(self.isTrial and "Creator" or "Levels")
+    end
+    if self.isPlaying and game.board.Layout(self.board) ~= self.dealtLayout then
+        screens.ShowDialog("Unsaved", Leave, LEAVING)
+    else
+        Leave()
+    end
 end
 
 -- A trial is a level that the creator has sent; it wins nothing.
