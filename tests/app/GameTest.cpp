@@ -328,6 +328,7 @@ TEST_F(GameTest, LeavingALevelAsksOnceAPieceHasMoved) {
     player.WriteSave({"ROOKIE", 3});
     player.Start();
     Go("Home/Play", "Play");
+    EXPECT_THAT(TextOf("Play/Tip"), testing::HasSubstr("Ctrl+wheel"));
     Go("Play/Back", "Levels");
 
     player.Tap(*CardOf(3));

@@ -2,6 +2,9 @@
 
 local ui, levels
 
+-- Of Morvid.CONST.deviceType.
+local DESKTOP = 3
+
 function Load(language)
     Morvid.CONST.SetL10nName(language or game.save.data.language)
     ui, levels = Morvid.LoadLangFile("ui"), Morvid.LoadLangFile("levels")
@@ -22,8 +25,11 @@ function Theme(level)
     return levels[level.chapter.package .. "_" .. level.index] or Get(level.chapter.title)
 end
 
+-- A tip may say something else on a desktop, where the wheel zooms and no finger pinches: under a key that ends in
+-- "_tip_desktop".
 function Tip(level)
-    return levels[level.chapter.package .. "_" .. level.index .. "_tip"] or ""
+    local key = level.chapter.package .. "_" .. level.index .. "_tip"
+    return Morvid.CONST.deviceType == DESKTOP and levels[key .. "_desktop"] or levels[key] or ""
 end
 
 -- The board's refusals of the levels that the creator saves half made are told in the player's language; any other in
