@@ -676,7 +676,7 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     }
     Go("Play/Back", "Levels");
     Go("Levels/Back", "Home");
-    EXPECT_EQ(TextOf("Home/Level"), "Level 16");
+    EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption"), "Level 16, 12 of 30 levels cleared");
 }
 
 } // namespace

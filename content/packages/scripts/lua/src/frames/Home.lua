@@ -68,11 +68,11 @@ function Open(self)
 end
 
 function Refresh(self)
-    local cleared = levels.CountCleared(levels.all)
+    local cleared, count = levels.CountCleared(levels.all), levels.CountReady(levels.all)
     self.u_tagline.text = text.Get("tagline")
     self.u_play:GetFontString("Level").text = text.Get("level", NextLevel().number)
-    self.u_progress.value = cleared / #levels.all
-    widgets.SetCaption(self.u_progress, "progress", cleared, #levels.all)
+    self.u_progress.value = cleared / math.max(count, 1)
+    widgets.SetCaption(self.u_progress, "progress", cleared, count)
     widgets.SetCaption(self.u_play, "play")
     widgets.SetCaption(self.u_levels, "levels")
     widgets.SetCaption(self.u_create, "create")

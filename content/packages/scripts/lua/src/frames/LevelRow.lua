@@ -17,7 +17,8 @@ end
 
 local function ShowChapter(row, chapter)
     row:GO_GetFontString("Name").text = text.Get(chapter.title)
-    row:GO_GetFontString("Count").text = levels.CountCleared(chapter.levels) .. " / " .. #chapter.levels
+    local cleared, count = levels.CountCleared(chapter.levels), levels.CountReady(chapter.levels)
+    row:GO_GetFontString("Count").text = cleared .. " / " .. count
 end
 
 local function StatusOf(level, state)

@@ -39,10 +39,19 @@ function IsCleared(level)
     return level.index <= (game.save.data.cleared[level.chapter.package] or 0)
 end
 
+-- A level that is not ready counts neither among those to clear nor among those cleared.
+function CountReady(levels)
+    local count = 0
+    for _, level in ipairs(levels) do
+        count = count + (IsReady(level) and 1 or 0)
+    end
+    return count
+end
+
 function CountCleared(levels)
     local count = 0
     for _, level in ipairs(levels) do
-        count = count + (IsCleared(level) and 1 or 0)
+        count = count + (IsReady(level) and IsCleared(level) and 1 or 0)
     end
     return count
 end
