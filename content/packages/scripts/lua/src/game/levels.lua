@@ -56,9 +56,9 @@ function CountCleared(levels)
     return count
 end
 
--- Only the board knows which levels it can deal, and it says so only by refusing one. So a board that is never drawn
--- is dealt every level, and goes again in the frame that made it. A level that the creator saved before it was painted
--- or cut is one that it refuses. Each check is made once, until Forget.
+-- Only the board knows which levels it can deal, and it tells only by refusing one. So every level is dealt on a board
+-- that goes in the frame that made it, before it is ever drawn; it refuses, for one, a level that the creator saved
+-- before it was painted or cut. The levels are checked once, and again after Forget.
 function Check(parent)
     if isChecked then
         return

@@ -25,8 +25,7 @@ function Theme(level)
     return levels[level.chapter.package .. "_" .. level.index] or Get(level.chapter.title)
 end
 
--- A tip may say something else on a desktop, where the wheel zooms and no finger pinches: under a key that ends in
--- "_tip_desktop".
+-- A tip may say something else on a desktop, where Ctrl and the wheel zoom too: under a key ending in "_tip_desktop".
 function Tip(level)
     local key = level.chapter.package .. "_" .. level.index .. "_tip"
     return Morvid.CONST.deviceType == DESKTOP and levels[key .. "_desktop"] or levels[key] or ""
