@@ -400,6 +400,9 @@ TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
         }
         RunLua("game.screens.ShowDialog('Unsaved', function() end)");
         look("Unsaved");
+        RunLua("game.screens.ShowDialog('Unsaved', function() end, "
+               "{title = 'leave_level', note = 'leave_level_note', stay = 'keep_playing'})");
+        look("Unsaved");
         RunLua("game.screens.CloseDialog()");
         player.ClearLevel();
         look("Cleared");
