@@ -25,6 +25,8 @@
 #include "support/Scripts.h"
 #include "support/TestContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 namespace peldram {
@@ -323,6 +325,38 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     }
 }
 
+TEST_F(GameTest, LeavingALevelAsksOnceAPieceHasMoved) {
+    player.WriteSave({"ROOKIE", 3});
+    player.Start();
+    Go("Home/Play", "Play");
+    EXPECT_THAT(TextOf("Play/Tip"), testing::HasSubstr("Ctrl+wheel"));
+    Go("Play/Back", "Levels");
+
+    player.Tap(*CardOf(3));
+    player.Await("Play");
+    player.board.WaitUntilStill();
+    player.board.Play(NextMove(*Anagram::main->Board()).value());
+    for (const bool byKey : {false, true, false}) {
+        if (byKey)
+            player.hand.PressKey(Key::Escape);
+        else
+            player.Tap("Play/Back");
+        player.Await("Unsaved");
+        EXPECT_EQ(TextOf("Unsaved/Stay/Caption") + ", " + TextOf("Unsaved/Leave/Caption"), "Keep playing, Leave");
+        if (byKey) {
+            TakePicture("game-play-leave");
+            player.hand.PressKey(Key::Escape);
+        } else {
+            player.Tap("Unsaved/Stay");
+        }
+        RunSeconds(0.5f);
+        EXPECT_TRUE(Player::Find("Play") && !Player::Find("Unsaved"));
+    }
+    player.Tap("Play/Back");
+    player.Await("Unsaved");
+    Go("Unsaved/Leave", "Levels");
+}
+
 TEST_F(GameTest, ALevelGoesOnWhileTheWindowChangesSize) {
     SetSize(1280, 720);
     player.WriteSave({"NOVICE", 11});
@@ -366,6 +400,9 @@ TEST_F(GameTest, EveryScreenFitsEverySizeInBothLanguages) {
             look(frame);
         }
         RunLua("game.screens.ShowDialog('Unsaved', function() end)");
+        look("Unsaved");
+        RunLua("game.screens.ShowDialog('Unsaved', function() end, "
+               "{title = 'leave_level', note = 'leave_level_note', stay = 'keep_playing'})");
         look("Unsaved");
         RunLua("game.screens.CloseDialog()");
         player.ClearLevel();
@@ -635,9 +672,72 @@ TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     Go("Creator/Try", "Creator");
     EXPECT_EQ(TextOf("Creator/Help"),
               "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
-    // The game cannot deal it either, and leaves the player with the list of levels.
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 1 of ROOKIE cannot be played")));
+    // The game cannot deal it either, and goes on with the next level.
     player.Start();
-    Go("Home/Play", "Levels");
+    Go("Home/Play", "Play");
+    EXPECT_EQ(TextOf("Play/Title"), "Level 2");
+}
+
+// Three levels after the last of ROOKIE, as an author may leave them in res/: saved by the creator before they were
+// cut, or without a layout, and edited by hand so that a piece spells "fonal".
+void AddUnreadyLevels(const TempDir& data) {
+    using Json = nlohmann::ordered_json;
+    auto package = Json::parse(ReadFile(SourcePath("content/packages/words/word-package/rookie_package.json")));
+    Json& levels = package["target"];
+    Json uncut = levels[0];
+    uncut["blockcount"] = 0;
+    uncut["index"] = uncut["letterinfo"] = Json::array();
+    uncut["data"] = "";
+    Json unlaid = uncut;
+    unlaid["answerinfo"] = unlaid["data2"] = "";
+    Json misspelt = levels[0];
+    misspelt["letterinfo"][1] = "fo";
+    for (const Json& level : {uncut, unlaid, misspelt})
+        levels.push_back(level);
+    data.Write("res/word-package/rookie_package.json", package.dump(4));
+}
+
+TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
+    SetSize(360, 780);
+    AddUnreadyLevels(data);
+    player.WriteSave({"ROOKIE", 12});
+    player.Start();
+    EXPECT_EQ(log.Count("is not ready"), 3);
+    Go("Home/Play", "Play");
+    player.ClearLevel();
+    Go("Cleared/Next", "Play");
+    EXPECT_EQ(TextOf("Play/Title"), "Level 16");
+    Go("Play/Back", "Levels");
+    const auto status = [](int number) {
+        const Handle card = CardOf(number);
+        return card ? card->transform().Find("Status")->gameObject().GetComponent<UILabel>()->Text() : "(hidden)";
+    };
+    for (const auto& [number, shown] :
+         std::initializer_list<std::pair<int, std::string_view>>{{14, "Not ready: it has no pieces yet"},
+                                                                 {15, "Not ready: its pieces do not spell FINAL"},
+                                                                 {16, "Up next"},
+                                                                 {17, "Clear level 16 first"}})
+        EXPECT_EQ(status(number), shown);
+    TakePicture("game-levels-not-ready");
+    player.Tap(*CardOf(14));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Player::Find("Play"));
+
+    // A screen that opens such a level anyway says why, in the player's language, and the log says it in full.
+    for (const auto& [language, tip] :
+         {std::pair("zh_cn", "还不能玩：碎片拼不出 FINAL"), {"en_us", "Not ready: its pieces do not spell FINAL"}}) {
+        RunLua(Format("game.text.SetLanguage('{0}'); game.screens.Show('Play', game.levels.all[15])", language));
+        player.Await("Play");
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf("Play/Tip"), tip);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                          "Level 15 of ROOKIE cannot be played: the pieces do not spell \"final\"")));
+        TakePicture(Format("game-play-refused-{0}", language));
+    }
+    Go("Play/Back", "Levels");
+    Go("Levels/Back", "Home");
+    EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption"), "Level 16, 12 of 30 levels cleared");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ end
 function Open(self, result)
     self.result = result
     self.isUnsaved = game.save.TakeFailure()
-    self.following = not result.isTrial and game.levels.all[result.level.number + 1]
+    self.following = not result.isTrial and game.levels.Beside(result.level, 1)
     self.u_photo:GO_GetComponent("VexaHttpTexture"):SetHttpTexture(result.picture)
     self.u_prize.GO_active = result.prize > 0
     self.u_prize:GO_GetFontString("Amount").text = "+" .. result.prize

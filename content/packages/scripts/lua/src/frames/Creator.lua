@@ -207,6 +207,8 @@ end
 
 -- A trial that could not be played comes back with a notice.
 function Open(self, notice)
+    -- A level saved here may be one that the list took as not ready, or the other way round.
+    levels.Forget()
     local creator = self.gameObject:GO_AddChild("addons/lanterns/CreatorBoard")
     self.u_board, self.u_surface = creator:GO_Find("Board"), creator:GO_Find("Board/Surface")
     self.u_keepCounts, self.u_colors = creator:GO_Find("KeepCounts"), creator:GO_Find("Colors")

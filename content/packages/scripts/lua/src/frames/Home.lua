@@ -40,12 +40,15 @@ local function AddBubble(parent, index)
     end)
 end
 
+-- Once every level is cleared, the last that can be played.
 local function NextLevel()
-    return levels.Next() or levels.all[#levels.all]
+    local last = levels.all[#levels.all]
+    return levels.Next() or levels.IsReady(last) and last or levels.Beside(last, -1) or last
 end
 
--- The buttons first, so that they work even when the decoration fails.
+-- The buttons first, so that they work even when the decoration fails. They need to know which levels are ready.
 function Open(self)
+    Morvid.PCall(levels.Check, self.gameObject)
     widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel())
     widgets.OnClick(self.u_levels, screens.Show, "Levels")
     widgets.OnClick(self.u_create, screens.LoadScene, "creator", "Creator")
@@ -65,11 +68,11 @@ function Open(self)
 end
 
 function Refresh(self)
-    local cleared = levels.CountCleared(levels.all)
+    local cleared, count = levels.CountCleared(levels.all), levels.CountReady(levels.all)
     self.u_tagline.text = text.Get("tagline")
     self.u_play:GetFontString("Level").text = text.Get("level", NextLevel().number)
-    self.u_progress.value = cleared / #levels.all
-    widgets.SetCaption(self.u_progress, "progress", cleared, #levels.all)
+    self.u_progress.value = cleared / math.max(count, 1)
+    widgets.SetCaption(self.u_progress, "progress", cleared, count)
     widgets.SetCaption(self.u_play, "play")
     widgets.SetCaption(self.u_levels, "levels")
     widgets.SetCaption(self.u_create, "create")

@@ -6,6 +6,7 @@ local LOOKS = {
     Cleared = {card = "ivory", tile = "tile_blue", number = widgets.IVORY, theme = widgets.INK, status = widgets.PLUM},
     Next = {card = "orange", tile = "tile_ivory", number = widgets.INK, theme = widgets.INK, status = widgets.INK},
     Locked = {card = "ivory", tile = "tile_sand", number = widgets.PLUM, theme = widgets.PLUM, status = widgets.PLUM},
+    NotReady = {card = "ivory", tile = "tile_sand", number = widgets.PLUM, theme = widgets.PLUM, status = widgets.INK},
 }
 
 local function SetLabel(card, name, value, color)
@@ -16,27 +17,41 @@ end
 
 local function ShowChapter(row, chapter)
     row:GO_GetFontString("Name").text = text.Get(chapter.title)
-    row:GO_GetFontString("Count").text = levels.CountCleared(chapter.levels) .. " / " .. #chapter.levels
+    local cleared, count = levels.CountCleared(chapter.levels), levels.CountReady(chapter.levels)
+    row:GO_GetFontString("Count").text = cleared .. " / " .. count
+end
+
+local function StatusOf(level, state)
+    if state == "NotReady" then
+        return text.Failure(level)
+    end
+    -- The level to clear is the one before that can be played.
+    local before = levels.Beside(level, -1)
+    return text.Get("status_" .. state:lower(), before and before.number or 0)
 end
 
 local function ShowLevel(card, level)
-    local state = levels.IsCleared(level) and "Cleared" or level == levels.Next() and "Next" or "Locked"
+    local state = not levels.IsReady(level) and "NotReady"
+        or levels.IsCleared(level) and "Cleared"
+        or level == levels.Next() and "Next"
+        or "Locked"
     local look = LOOKS[state]
     for icon in pairs(LOOKS) do
         card:GO_Find(icon).GO_active = icon == state
     end
     card:GO_GetComponent("UIButton"):SetNormalTexture(look.card)
-    -- A locked level cannot be opened, so it does not swell under the pointer as if it could.
-    card:GO_EnableComponent("UIButtonScale", state ~= "Locked")
+    -- A level that cannot be opened does not swell under the pointer as if it could.
+    local isShut = state == "Locked" or state == "NotReady"
+    card:GO_EnableComponent("UIButtonScale", not isShut)
     card:GO_GetVexaTexture("Tile"):SetTexture(look.tile)
     SetLabel(card, "Number", level.number, look.number)
     SetLabel(card, "Theme", text.Theme(level), look.theme)
-    SetLabel(card, "Status", text.Get("status_" .. state:lower(), level.number - 1), look.status)
+    SetLabel(card, "Status", StatusOf(level, state), look.status)
 
     card:GO_SetScript("OnClick", function()
         game.sound.Play("click")
-        if state == "Locked" then
-            card:GO_Find("Locked"):GO_TweenVexaTwist(20)
+        if isShut then
+            card:GO_Find(state):GO_TweenVexaTwist(20)
         else
             game.screens.Show("Play", level)
         end

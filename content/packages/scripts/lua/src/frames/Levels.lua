@@ -10,6 +10,7 @@ function Back()
 end
 
 function Open(self)
+    Morvid.PCall(levels.Check, self.gameObject)
     local nextLevel, nextItem = levels.Next(), 0
     items = {}
     for _, chapter in ipairs(levels.chapters) do

@@ -3,6 +3,8 @@
 local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
 
 local FADE_IN_SECONDS, LOOKING_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.4, 0.3, 0.5
+-- What the dialog that asks before leaving says.
+local LEAVING = {title = "leave_level", note = "leave_level_note", stay = "keep_playing"}
 
 local function Deal(self)
     local level = self.level
@@ -11,16 +13,24 @@ local function Deal(self)
     game.levels.Select(level.chapter)
     WordPuzzle.CrossFitCount(game.save.data.difficulty)
     -- The creator saves levels with letters of no colour, whose pieces the board will not deal. A trial goes back to
-    -- say so; such a level in the game leaves the player where they chose it.
-    if not pcall(WordPuzzle.LoadLevel, level.index, isTutorial) then
+    -- the creator, which says how to mend that; in the game, the list took the level as ready, so the screen says why
+    -- it is not.
+    local isDealt, failure = pcall(WordPuzzle.LoadLevel, level.index, isTutorial)
+    if not isDealt then
+        game.levels.Refuse(level, failure)
+        Morvid.LogError("Level {0} of {1} cannot be played: {2}", level.index, level.chapter.package, level.failure)
         if self.isTrial then
             screens.Show("Creator", "creator_unpainted")
         else
-            screens.Show("Levels")
+            self.isRefused = true
+            Refresh(self)
         end
         return false
     end
+    level.failure = nil
     self.isPlaying, self.hintedLayout = true, nil
+    -- Until this changes, leaving loses nothing.
+    self.dealtLayout = game.board.Layout(self.board)
     Morvid.LogNote("Playing level {0} of {1}", level.index, level.chapter.package)
     return true
 end
@@ -91,8 +101,16 @@ function OnEvent(self, event)
     end
 end
 
+-- Nothing of a level is kept when the player leaves it, so once a piece has moved they are asked first.
 function Back(self)
-    screens.Show(self.isTrial and "Creator" or "Levels")
+    local function Leave()
+        screens.Show(self.isTrial and "Creator" or "Levels")
+    end
+    if self.isPlaying and game.board.Layout(self.board) ~= self.dealtLayout then
+        screens.ShowDialog("Unsaved", Leave, LEAVING)
+    else
+        Leave()
+    end
 end
 
 -- A trial is a level that the creator has sent; it wins nothing.
@@ -121,6 +139,9 @@ end
 function Refresh(self)
     self.u_title.text = self.isTrial and text.Get("trial") or text.Get("level", self.level.number)
     self.u_theme.text = text.Theme(self.level)
+    if self.isRefused then
+        self.u_tip.text = text.Failure(self.level)
+    end
     self.u_hint:GetFontString("Price").text = gold.HintPrice()
     widgets.SetCaption(self.u_hint, "hint")
     widgets.RefreshPurse(self.u_purse)

@@ -1,11 +1,15 @@
--- The dialog that asks before the level creator throws away changes that are not saved. Escape, the veil and "Keep
--- editing" keep them; "Leave" goes on with what the creator was about to do.
+-- The dialog that asks before changes are thrown away: by default those of the level creator that are not saved.
+-- Escape, the veil and the first button keep them; "Leave" goes on with what was about to be done.
 
 local text, widgets = game.text, game.widgets
 
+-- The keys of its texts.
+local UNSAVED = {title = "unsaved", note = "unsaved_note", stay = "edit"}
+
 Back = game.screens.CloseDialog
 
-function Open(self, leave)
+function Open(self, leave, texts)
+    self.texts = texts or UNSAVED
     widgets.OnClick(self.u_stay, Back)
     widgets.OnClick(self.u_leave, function()
         Back()
@@ -15,8 +19,8 @@ function Open(self, leave)
 end
 
 function Refresh(self)
-    self.u_title.text = text.Get("unsaved")
-    self.u_note.text = text.Get("unsaved_note")
-    widgets.SetCaption(self.u_stay, "edit")
+    self.u_title.text = text.Get(self.texts.title)
+    self.u_note.text = text.Get(self.texts.note)
+    widgets.SetCaption(self.u_stay, self.texts.stay)
     widgets.SetCaption(self.u_leave, "leave")
 end

@@ -2,6 +2,9 @@
 
 local ui, levels
 
+-- Of Morvid.CONST.deviceType.
+local DESKTOP = 3
+
 function Load(language)
     Morvid.CONST.SetL10nName(language or game.save.data.language)
     ui, levels = Morvid.LoadLangFile("ui"), Morvid.LoadLangFile("levels")
@@ -22,6 +25,27 @@ function Theme(level)
     return levels[level.chapter.package .. "_" .. level.index] or Get(level.chapter.title)
 end
 
+-- A tip may say something else on a desktop, where Ctrl and the wheel zoom too: under a key ending in "_tip_desktop".
 function Tip(level)
-    return levels[level.chapter.package .. "_" .. level.index .. "_tip"] or ""
+    local key = level.chapter.package .. "_" .. level.index .. "_tip"
+    return Morvid.CONST.deviceType == DESKTOP and levels[key .. "_desktop"] or levels[key] or ""
+end
+
+-- The board's refusals of the levels that the creator saves half made are told in the player's language; any other in
+-- the board's own words.
+local FAILURES = {
+    {"has no pieces", "not_ready_no_pieces"},
+    {"has no answers", "not_ready_no_words"},
+    {'do not spell "([^"]*)"', "not_ready_unspelled"},
+}
+
+-- Why the level cannot be played, as the player is told.
+function Failure(level)
+    for _, failure in ipairs(FAILURES) do
+        local isFound, _, word = level.failure:find(failure[1])
+        if isFound then
+            return Get("not_ready", Get(failure[2], word and word:upper()))
+        end
+    end
+    return Get("not_ready", level.failure)
 end
