@@ -99,6 +99,9 @@ long StatusOf(int process, std::string_view field) {
 // frame, holds little of what it is sent, and a signal still ends it at once.
 TEST_F(ProgramTest, AFloodFromTheConsoleNeitherFillsTheMemoryNorHoldsOffTheEnd) {
     FakeConsole console;
+    // The address sanitizer sets freed memory aside to catch late uses of it, which this bound is not about.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
     Process game = Run({"--mode", "browse", "--log", "--set", "console_address=" + FakeConsole::Address()});
     console.Accept();
     ASSERT_TRUE(game.AwaitOutput("GameApp Awake"));
