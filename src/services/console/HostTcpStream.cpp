@@ -22,7 +22,7 @@ void HostTcpStream::Start() {
                 return true;
             m_msgqueue.clear();
             mQueuedBytes = 0;
-            // A bad header ends the stream in silence: the console has lost its place, and says nothing more.
+            // A bad header ends the stream without a line: past it there is no telling where a frame begins.
             if (!framed)
                 return false;
             // Closed first, so that the line does not go to the console that caused it.
