@@ -18,6 +18,14 @@
 #include "ui/touch/TouchInputProvider.h"
 
 namespace peldram {
+namespace {
+
+// What the scripts left undone is never done: the screen stays as it is, and the player is not told why.
+void LogUnfinishedStart(std::string_view why) {
+    FWDebugUtil::LogError("The game could not finish starting: {0}", why);
+}
+
+} // namespace
 
 void GameAppLoad::StartLoad() {
     const auto load = std::make_shared<GameAppLoad>();
@@ -72,7 +80,9 @@ Routine GameAppLoad::LoadRoutine(std::shared_ptr<GameAppLoad> self) {
     MBLoadAssistor::Init();
     co_await NextFrame();
 
-    LuaToAddonMgr::Call("appload", "Load");
+    // When it fails, the module host has said why.
+    if (!(LuaToAddonMgr::CallCheck("appload", "Load") && LuaToAddonMgr::CallFunction(HostValues())) && !self->mTicker)
+        LogUnfinishedStart("appload.Load failed, and set no ticker");
     co_await NextFrame();
 
     AssetBundleWorker::EnableWork2(true);
@@ -87,6 +97,9 @@ bool GameAppLoad::CallTicker() const {
         return mTicker.Call();
     } catch (const LuaScriptException& e) {
         FWDebugUtil::LogError("[GameAppLoad] error {0}", e.what());
+        const std::string_view error = e.what();
+        LogUnfinishedStart("the start-up ticker stopped on a script error: " +
+                           std::string(error.substr(0, error.find('\n'))));
         return true;
     }
 }

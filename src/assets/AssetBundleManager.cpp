@@ -8,11 +8,36 @@
 #include "core/Text.h"
 #include "platform/package/Resources.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace peldram {
 namespace {
 
 // The planned number of entries. The table grows past it.
 constexpr std::size_t cMaxFileCount = 35000;
+
+// Scripts are read from the override folder as they are packed, as .bytes; one saved under its source name would be
+// left there without a word.
+void WarnOfUnreadScripts(const AssetBundleUri& uri) {
+    if (!uri.m_exists_res)
+        return;
+    constexpr std::string_view kSource = ".lua";
+    std::vector<std::string> scripts;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator
+             entry(uri.m_dir_res, std::filesystem::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (EndsWithIgnoreCase(entry->path().native(), kSource) && entry->is_regular_file(error))
+            scripts.push_back(entry->path());
+    }
+    std::sort(scripts.begin(), scripts.end());
+    for (const std::string& script : scripts) {
+        FWDebugUtil::LogWarning("{0} is never read: scripts in the override folder end in .bytes, so name it {1}",
+                                script, script.substr(0, script.size() - kSource.size()) + ".bytes");
+    }
+}
 
 } // namespace
 
@@ -33,6 +58,7 @@ void AssetBundleManager::Init() {
     } catch (const std::exception& e) {
         FWDebugUtil::LogError("[AssetBundleManager]init error : {0}", e.what());
     }
+    WarnOfUnreadScripts(AssetBundleUri::Current());
 }
 
 void AssetBundleManager::DoInit() {

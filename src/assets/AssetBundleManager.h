@@ -59,6 +59,8 @@ public:
                                                            std::string_view e);
     // When the override file was last written; the earliest time when there is none.
     static std::chrono::system_clock::time_point GetFileTime(std::string_view file, std::string_view e);
+    // The override file that the AB forms read in the place of `file`, if there is one.
+    static std::optional<std::string> OverridePath(std::string_view file, std::string_view e);
 
     // The lines that are not empty, untrimmed. Bytes that are not UTF-8 have none.
     static std::optional<std::vector<std::string>> ABLoadLines(const std::optional<std::string>& bytes);

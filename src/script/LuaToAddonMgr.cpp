@@ -51,14 +51,15 @@ void RunModuleFile(const AddonStruct& module, const std::string& file) {
     const StackGuard guard(L);
     LuaState::PushTraceback(L);
     if (!LuaToAddonMgr::LoadRawFile(file, ".bytes")) {
-        FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", file, module.m_Name);
+        FWDebugUtil::LogError("[LuaToAdodnMgr] failed load file {0} in module {1}", LuaToAddonMgr::DescribeFile(file),
+                              module.m_Name);
         return;
     }
     module.m_Ref_Module.Push(L);
     lua_setfenv(L, -2);
     if (lua_pcall(L, 0, 0, -2) != 0) {
-        FWDebugUtil::LogError("[LuaToAdodnMgr] failed call file {0} in module {1}, err :\n{2}", file, module.m_Name,
-                              ErrorText(L));
+        FWDebugUtil::LogError("[LuaToAdodnMgr] failed call file {0} in module {1}, err :\n{2}",
+                              LuaToAddonMgr::DescribeFile(file), module.m_Name, ErrorText(L));
     }
 }
 
@@ -214,6 +215,11 @@ bool LuaToAddonMgr::LoadRawFile(std::string_view file, std::string_view extensio
     if (file.size() >= kFolderLength)
         file.remove_prefix(kFolderLength);
     return LoadBuffer(raw.View(), std::string(file).append(extension));
+}
+
+std::string LuaToAddonMgr::DescribeFile(std::string_view file) {
+    const std::optional<std::string> path = AssetBundleManager::OverridePath(file, ".bytes");
+    return path ? Format("{0} (from the override folder: {1})", file, *path) : std::string(file);
 }
 
 bool LuaToAddonMgr::LoadBuffer(std::string_view bytes, const std::string& chunkName) {

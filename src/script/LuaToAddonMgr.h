@@ -82,6 +82,9 @@ public:
     static void LoadModuleScript(AddonStruct& module);
     // These leave the compiled chunk on the stack, or log why not and return false.
     static bool LoadRawFile(std::string_view file, std::string_view extension);
+    // A script file's name for an error line, which says so when the file is the developer's override of it: a
+    // mistake there is easily taken for one in the packaged file.
+    static std::string DescribeFile(std::string_view file);
     static bool LoadBuffer(std::string_view bytes, const std::string& chunkName);
 
     // A call check pushes the traceback handler and the function, or nothing when it returns false. The first form

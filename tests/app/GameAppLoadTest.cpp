@@ -51,7 +51,33 @@ TEST_F(GameAppLoadTest, TheTickerDecidesWhenStartUpEnds) {
     };
     for (const auto& [ticker, extraFrames] : cases)
         EXPECT_EQ(StartWith("Morvid.AppLoad_SetTicker(function() " + ticker + " end)"), bare + extraFrames) << ticker;
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(StartsWith("[GameAppLoad] error "), HasSubstr("boom"))));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::AllOf(StartsWith("[GameAppLoad] error "), HasSubstr("boom")),
+                            "The game could not finish starting: the start-up ticker stopped on a script error: "
+                            "[string \"appload.bytes\"]:1: boom"));
+}
+
+// A start that stops half way leaves a screen without a word, so the log says that it did, and why.
+TEST_F(GameAppLoadTest, AStartThatAScriptErrorStopsSaysSo) {
+    StartWith("Morvid.AppLoad_SetTicker(function() return true end); error('late')");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("late")));
+    StartWith("error('early'); Morvid.AppLoad_SetTicker(function() return true end)");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("early"), "The game could not finish starting: appload.Load "
+                                                                  "failed, and set no ticker"));
+}
+
+// A file of the developer's that breaks one of the packaged modules, which the sample's start then cannot do without.
+TEST_F(GameAppLoadTest, AMistakeInAnOverrideNamesItsFile) {
+    data.Write("res/lua/src/game/gold.bytes", "function LoadVideo(");
+    Start(GameChoose::Develop);
+    EXPECT_TRUE(RunUntil([] { return GameGlobal::Current().IsAppStarted; }));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(StartsWith("LuaToAddonMgr.LoadBuffer : failed load file game/gold.bytes, err :"),
+                            "[LuaToAdodnMgr] failed load file lua/src/game/gold (from the override folder: " +
+                                (data / "res/lua/src/game/gold.bytes") + ") in module game.gold",
+                            StartsWith("[GameAppLoad] error "),
+                            testing::MatchesRegex("The game could not finish starting: the start-up ticker stopped on "
+                                                  "a script error: .*LoadVideo.*")));
 }
 
 TEST_F(GameAppLoadTest, ScriptsWaitForTheLoadsTheyPost) {
@@ -94,7 +120,8 @@ TEST_F(GameAppLoadTest, MissingModulesAreLoggedButABrokenListEndsStartUp) {
     data.Write("res/lua/src/module.json", "{}");
     StartGame();
     EXPECT_THAT(log.TakeErrors(),
-                testing::IsSupersetOf({"failed load lua_core", "Call check : failed get module appload"}));
+                testing::IsSupersetOf({"failed load lua_core", "Call check : failed get module appload",
+                                       "The game could not finish starting: appload.Load failed, and set no ticker"}));
 
     data.Write("res/lua/src/module.json", "{");
     Start(GameChoose::Develop);

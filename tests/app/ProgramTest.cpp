@@ -3,15 +3,19 @@
 #include "core/Files.h"
 #include "core/Format.h"
 #include "platform/package/container/Container.h"
+#include "support/FakeConsole.h"
 #include "support/HostTest.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <thread>
 
 namespace peldram {
 namespace {
@@ -79,6 +83,52 @@ TEST_F(ProgramTest, SignalsQuitInOrder) {
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0);
     }
+}
+
+// A field of /proc/<id>/status, in kB.
+long StatusOf(int process, std::string_view field) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    }
+    throw std::runtime_error(Format("no {0} for process {1}", field, process));
+}
+
+// Whoever listens at the console's address may send as fast as the system lets it: the game goes on to the end of each
+// frame, holds little of what it is sent, and a signal still ends it at once.
+TEST_F(ProgramTest, AFloodFromTheConsoleNeitherFillsTheMemoryNorHoldsOffTheEnd) {
+    FakeConsole console;
+    // The address sanitizer sets freed memory aside to catch late uses of it, which this bound is not about.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0").c_str(), 1);
+    Process game = Run({"--mode", "browse", "--log", "--set", "console_address=" + FakeConsole::Address()});
+    console.Accept();
+    ASSERT_TRUE(game.AwaitOutput("GameApp Awake"));
+    const long before = StatusOf(game.Id(), "VmRSS");
+
+    // Small frames, since each message costs more than its bytes.
+    std::string frames;
+    while (frames.size() < 64'000)
+        frames += FakeConsole::Frame("{}", std::string(1000, '-'));
+    constexpr std::size_t kFlood = 256 << 20;
+    std::atomic<bool> enough = false;
+    const std::jthread flood([&](std::stop_token stop) {
+        try {
+            for (std::size_t sent = 0; !stop.stop_requested(); sent += frames.size()) {
+                if (sent >= kFlood && !enough.exchange(true))
+                    enough.notify_one();
+                console.Write(frames);
+            }
+        } catch (const std::runtime_error&) {
+        }
+        enough = true;
+        enough.notify_one();
+    });
+    enough.wait(false);
+    EXPECT_LT(StatusOf(game.Id(), "VmHWM") - before, 64 << 10);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitFor(std::chrono::seconds(1)), 0);
 }
 
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {

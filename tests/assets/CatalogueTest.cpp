@@ -3,6 +3,7 @@
 #include "assets/AssetBundleUri.h"
 #include "assets/packages/PkgFunctions.h"
 #include "assets/packages/Vbz3Reader.h"
+#include "core/Files.h"
 #include "core/Text.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/graphics/Texture.h"
@@ -144,6 +145,23 @@ TEST_F(CatalogueTest, OverrideFilesWinOnlyInsideAFolderThatWasThereAtStart) {
     data.Write("secret.txt", "secret");
     EXPECT_EQ(Catalogue::ABLoadText("../secret", ".txt"), std::nullopt);
     EXPECT_EQ(Catalogue::ABLoadBytes(".", "./secret.txt"), std::nullopt);
+}
+
+TEST_F(CatalogueTest, ScriptsInTheOverrideFolderUnderTheirSourceNamesAreNamedAtStart) {
+    for (const char* file : {"res/lua/src/frames/Home.lua", "res/lua/skiff/Util.LUA", "res/lua/src/frames/Play.bytes",
+                             "res/notes.lua.txt"})
+        data.Write(file, "");
+    CreateDirectories(data / "res/folder.lua");
+    Install();
+    std::vector<std::string> named;
+    for (const std::string& line : log.Lines()) {
+        if (line.find("is never read") != std::string::npos)
+            named.push_back(ReplaceAll(line, data.Path(), "DATA"));
+    }
+    EXPECT_THAT(named, ElementsAre("DATA/res/lua/skiff/Util.LUA is never read: scripts in the override folder end in "
+                                   ".bytes, so name it DATA/res/lua/skiff/Util.bytes",
+                                   "DATA/res/lua/src/frames/Home.lua is never read: scripts in the override folder "
+                                   "end in .bytes, so name it DATA/res/lua/src/frames/Home.bytes"));
 }
 
 TEST_F(CatalogueTest, AnAssetIsReadOnceAndLivesUntilASweepFindsItUnheld) {

@@ -72,12 +72,16 @@ TEST_F(Modules, AFailingFileDoesNotStopTheOthers) {
     AddFile("short.bytes", "source = debug.getinfo(1).source");
     LuaToAddonMgr::AddModule({"m", {"lua/src/absent", "lua/src/syntax", "lua/src/fails", "short"}});
     EXPECT_EQ(Eval("Morvid.LoadModule('m'), m.before, m.source"), "true, 1, 'short.bytes'");
+    // These files are the developer's, which a line must tell from the packaged ones.
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("AssetBundleManager.ABLoadRaw : failed open file lua/src/absent",
                             "[LuaToAdodnMgr] failed load file lua/src/absent in module m",
                             StartsWith("LuaToAddonMgr.LoadBuffer : failed load file syntax.bytes, err :\n"),
-                            "[LuaToAdodnMgr] failed load file lua/src/syntax in module m",
-                            AllOf(StartsWith("[LuaToAdodnMgr] failed call file lua/src/fails in module m, err :\n"),
+                            "[LuaToAdodnMgr] failed load file lua/src/syntax (from the override folder: " +
+                                (data / "res/lua/src/syntax.bytes") + ") in module m",
+                            AllOf(StartsWith("[LuaToAdodnMgr] failed call file lua/src/fails (from the override "
+                                             "folder: " +
+                                             (data / "res/lua/src/fails.bytes") + ") in module m, err :\n"),
                                   HasSubstr("boom\nstack traceback"))));
 }
 
@@ -188,7 +192,9 @@ TEST_F(Modules, ProtectedCallsLogTheirFailures) {
         {"Morvid.PCallLuaFile('lua/src/absent')", ""},
     });
     EXPECT_THAT(log.TakeErrors(), ElementsAre("[PCall] failed : ", HasSubstr("attempt to call a nil value"),
-                                              StartsWith("[CallLuaFile] failed call file lua/src/file, err "),
+                                              StartsWith("[CallLuaFile] failed call file lua/src/file (from the "
+                                                         "override folder: " +
+                                                         (data / "res/lua/src/file.bytes") + "), err "),
                                               HasSubstr("failed open file lua/src/absent")));
 }
 

@@ -422,5 +422,42 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_EQ(ReadFile(secret), "kept");
 }
 
+// Whatever the console has sent, a frame serves only so many of its commands.
+TEST_F(CommandThreads, AFrameTakesOnlyItsShareOfWhatTheConsoleSent) {
+    constexpr int kShare = TcpClient::kMessagesPerFrame;
+    std::string commands;
+    for (int i = 0; i < 2 * kShare + 3; ++i)
+        commands +=
+            FakeConsole::Frame(R"({"event":"get_static_property","event_reply":"r","data":"GameGlobal.FPS"})", "-");
+    console.Write(commands);
+    // Too large for the system's buffers, so the game has read the commands by the time this is written.
+    for (int i = 0; i < 8; ++i)
+        console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
+    std::vector<std::size_t> answered;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        answered.push_back(Sent().size());
+    }
+    EXPECT_THAT(answered, ElementsAre(kShare, kShare, 3, 0));
+}
+
+TEST_F(ConsoleThreads, AConsoleThatSendsFarAheadOfTheFramesIsHungUpOn) {
+    Connect();
+    Sent();
+    const std::string frame = FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-'));
+    int written = 0;
+    try {
+        for (; written < 40; ++written)
+            console.Write(frame);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_LT(written, 40);
+    EXPECT_FALSE(TcpClient::Connected());
+    RunFrames();
+    EXPECT_EQ(log.Count("The developer console at " + FakeConsole::Address() +
+                        " sent more than 32 MB that the game has not taken yet, so the connection to it is closed"),
+              1);
+}
+
 } // namespace
 } // namespace peldram

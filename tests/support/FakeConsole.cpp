@@ -57,6 +57,13 @@ void FakeConsole::Accept(TestHost& host) {
     HangUp();
     if (!IsCalled(kPatienceMilliseconds) || !AwaitNetwork(host, TcpClient::Connected))
         throw std::runtime_error("the game did not connect to the console");
+    Accept();
+}
+
+void FakeConsole::Accept() {
+    HangUp();
+    if (!IsCalled(kPatienceMilliseconds))
+        throw std::runtime_error("the game did not connect to the console");
     mConnection = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
     SwitchOn(mConnection, IPPROTO_TCP, TCP_NODELAY);
 }

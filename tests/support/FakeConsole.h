@@ -23,6 +23,8 @@ public:
 
     // Takes the game's connection and runs frames until the game knows of it. Throws when there is none.
     void Accept(TestHost& host);
+    // The same for a game in another process.
+    void Accept();
     bool IsCalled(int withinMilliseconds) const;
     void HangUp();
 

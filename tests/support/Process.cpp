@@ -1,6 +1,7 @@
 #include "support/Process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,6 +84,19 @@ int Process::Wait() {
     if (mId == 0 || waitpid(std::exchange(mId, 0), &status, 0) < 0)
         throw std::logic_error("the process has already been waited for");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+std::optional<int> Process::WaitFor(std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + limit;
+    // Its output ends when it does.
+    do {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd output{mPipe, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&output, 1, static_cast<int>(left.count())) <= 0)
+            return std::nullopt;
+    } while (ReadSome());
+    return Wait();
 }
 
 } // namespace peldram

@@ -1,6 +1,8 @@
 // Runs another program, without a shell, and collects what it prints to either stream.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,8 @@ public:
     double CpuSeconds() const;
     // Waits for its end and gives its exit status, or minus the signal that ended it.
     int Wait();
+    // The same, or nothing when it still runs after that long.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit);
 
     int Id() const { return mId; }
     const std::string& Output() const { return mOutput; }

@@ -41,7 +41,8 @@ int PCallLuaFile(lua_State* L) {
     }
     if (lua_pcall(L, 0, LUA_MULTRET, kHandler) == 0)
         return lua_gettop(L) - kHandler;
-    FWDebugUtil::LogError("[CallLuaFile] failed call file {0}, err {1}", file, Get<std::string_view>(-1));
+    FWDebugUtil::LogError("[CallLuaFile] failed call file {0}, err {1}", LuaToAddonMgr::DescribeFile(file),
+                          Get<std::string_view>(-1));
     return 0;
 }
 

@@ -21,11 +21,6 @@ std::optional<std::string> ExistingPath(const std::string& dir, std::string_view
     return dir + name;
 }
 
-std::optional<std::string> OverridePath(std::string_view file, std::string_view e) {
-    const AssetBundleUri& uri = AssetBundleUri::Current();
-    return uri.m_exists_res ? ExistingPath(uri.m_dir_res, file, e) : std::nullopt;
-}
-
 Handle<TextAsset> LoadTextResource(std::string_view file) {
     const Handle<TextAsset> text = Resources::Load(file).As<TextAsset>();
     return text && !text->IsUnreadable() ? text : nullptr;
@@ -85,6 +80,11 @@ std::optional<std::string> AssetBundleManager::LoadReplacementBytes(const std::s
         return std::nullopt;
     const std::string bytes = ReadFile(*path);
     return bytes.starts_with(kUtf16LittleEndianMark) ? DecodeTextFile(bytes) : std::string(WithoutByteOrderMark(bytes));
+}
+
+std::optional<std::string> AssetBundleManager::OverridePath(std::string_view file, std::string_view e) {
+    const AssetBundleUri& uri = AssetBundleUri::Current();
+    return uri.m_exists_res ? ExistingPath(uri.m_dir_res, file, e) : std::nullopt;
 }
 
 std::chrono::system_clock::time_point AssetBundleManager::GetFileTime(std::string_view file, std::string_view e) {

@@ -1,18 +1,47 @@
 #include "services/console/HostTcpStream.h"
 
+#include "core/Log.h"
 #include "core/UTF8.h"
 #include "services/codecs/CheckedRange.h"
 
 namespace peldram {
+namespace {
+
+std::size_t QueuedSize(const TcpMessage& message) {
+    return sizeof(TcpMessage) + message.text.size() + message.data.size();
+}
+
+} // namespace
 
 void HostTcpStream::Start() {
     m_socket->Start([this](std::string_view bytes) {
-        const std::lock_guard lock(mMutex);
-        if (mReader.DoRecv(bytes, m_msgqueue))
-            return true;
-        m_msgqueue.clear();
+        {
+            const std::lock_guard lock(mMutex);
+            const bool framed = Receive(bytes);
+            if (framed && mQueuedBytes <= kMaxReceivedBytes)
+                return true;
+            m_msgqueue.clear();
+            mQueuedBytes = 0;
+            // A bad header ends the stream without a line: past it there is no telling where a frame begins.
+            if (!framed)
+                return false;
+            // Closed first, so that the line does not go to the console that caused it.
+            m_socket->Close();
+        }
+        FWDebugUtil::LogWarning(
+            "The developer console at {0} sent more than {1} MB that the game has not taken yet, so "
+            "the connection to it is closed",
+            Peer().address.text, kMaxReceivedBytes >> 20);
         return false;
     });
+}
+
+bool HostTcpStream::Receive(std::string_view bytes) {
+    const std::size_t before = m_msgqueue.size();
+    const bool framed = mReader.DoRecv(bytes, m_msgqueue);
+    for (std::size_t index = before; index < m_msgqueue.size(); ++index)
+        mQueuedBytes += QueuedSize(m_msgqueue[index]);
+    return framed;
 }
 
 bool HostTcpStream::Peek() {
@@ -20,9 +49,11 @@ bool HostTcpStream::Peek() {
     TopMsg.reset();
     if (!Connected()) {
         m_msgqueue.clear();
+        mQueuedBytes = 0;
         return false;
     }
     if (!m_msgqueue.empty()) {
+        mQueuedBytes -= QueuedSize(m_msgqueue.front());
         TopMsg = std::move(m_msgqueue.front());
         m_msgqueue.pop_front();
     }

@@ -24,6 +24,11 @@ public:
     // Moves the oldest message, if there is one, to TopMsg. False when the stream is closed.
     bool Peek();
 
+    // What the console may send ahead of the game, counting each message as its two parts and a little more. A console
+    // that goes past it is hung up on; otherwise one that sends faster than the frames take its messages would fill
+    // the memory.
+    static constexpr std::size_t kMaxReceivedBytes = 32 << 20;
+
     // Both copy what they are given. False when the frame was dropped, because the stream is closed or the console has
     // fallen too far behind.
     bool SendText(std::string_view t, std::string_view affix = {}, int affix_index = 0, int affix_size = -1);
@@ -40,9 +45,13 @@ public:
     std::optional<TcpMessage> TopMsg;
 
 private:
+    // Queues the messages that the bytes complete. False for a bad header.
+    bool Receive(std::string_view bytes);
+
     std::mutex mMutex;
     FrameReader mReader;
     std::deque<TcpMessage> m_msgqueue;
+    std::size_t mQueuedBytes = 0;
     // Last, so that its thread ends before what it writes to.
     std::unique_ptr<TcpConnection> m_socket;
 };

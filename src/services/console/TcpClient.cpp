@@ -120,7 +120,7 @@ void TcpClient::OnFrame() {
 void TcpClient::DrainMessages() {
     // A command may run scripts, and they may disconnect.
     const std::shared_ptr<HostTcpStream> stream = m_tcpstream;
-    while (stream->Peek() && stream->TopMsg) {
+    for (int taken = 0; taken < kMessagesPerFrame && stream->Peek() && stream->TopMsg; ++taken) {
         if (BuildSettings::Flag("console_commands"))
             GMTcpEvents::Dispatch(std::move(*stream->TopMsg), *stream);
     }

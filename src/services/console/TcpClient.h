@@ -13,6 +13,9 @@ public:
     PELDRAM_TYPE
 
     static constexpr std::uint16_t port = 37406;
+    // The most that one frame takes from what the console has sent; the rest waits for the next frames. A console that
+    // sends faster than that cannot hold up the game, and is hung up on once it is too far ahead.
+    static constexpr int kMessagesPerFrame = 16;
 
     static constinit inline Handle<TcpClient> instance;
 
