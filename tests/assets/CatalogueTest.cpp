@@ -8,6 +8,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/package/TextureRecord.h"
+#include "platform/package/container/Container.h"
 #include "platform/package/container/ContainerWriter.h"
 #include "support/Tampering.h"
 #include "support/TestKey.h"
@@ -245,6 +246,27 @@ TEST_F(CatalogueTest, ADamagedEntryFailsOnceAndForGoodWhicheverWayItIsLoaded) {
             EXPECT_THAT(log.TakeErrors(), IsEmpty());
         }
     }
+}
+
+// The writer never compresses a bundle, but a foreign package may, and a compressed entry cannot be opened in place.
+TEST_F(CatalogueTest, ACompressedBundleGivesNoBundleAndSaysWhy) {
+    ContainerWriter compressing;
+    compressing.Add("packed", PackageOf({{"a.txt", std::string(300, 'a')}}));
+    const Container compressed = Container::FromBytes(compressing.Finish());
+    ContainerEntry packed = compressed.Entry("packed");
+    ASSERT_TRUE(packed.compressed);
+    packed.kind = EntryKind::Container;
+    ContainerWriter package;
+    package.Add("before", "the first entry");
+    package.AddStored(packed, compressed.ReadStored(packed));
+    data.Write("update/foreign.vbz3", SignedWithTestKey(package.Finish()));
+    Install();
+
+    const RequestPtr request = Catalogue::LoadAsync("packed");
+    EXPECT_TRUE(request->isDone() && !request->asset());
+    EXPECT_FALSE(Catalogue::LoadAuto("packed"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("getRawFileInfo failed, name=packed"), "Asset Error : Commit null packed"));
 }
 
 TEST_F(CatalogueTest, OtherUsersOfThePackageLibraryLeaveItsPackagesOpen) {

@@ -58,7 +58,9 @@ TEST_F(PackTest, SameFilesGiveTheSameArchive) {
     const std::pair<std::string_view, std::string_view> sound{"packages/a/hiss.sound",
                                                               R"({"voices": [{"wave": "noise", "notes": "C6:0.1"}]})"};
     const TestContent one{sound, {"packages/b/x.txt", "x"}, {"packages/a/y.txt", "y"}};
-    const TestContent other{{"packages/a/y.txt", "y"}, {"packages/b/x.txt", "x"}, {"packages/b/.swap", "?"}, sound};
+    // Hidden files and editor backups are no content, not even a backup whose original is gone.
+    const TestContent other{{"packages/a/y.txt", "y"}, {"packages/a/y.txt~", "old y"}, {"packages/b/x.txt", "x"},
+                            {"packages/b/.swap", "?"}, {"packages/b/gone.txt~", "?"},  sound};
     EXPECT_EQ(ReadFile(one.Pack() + "/base.apk"), ReadFile(other.Pack() + "/base.apk"));
 }
 

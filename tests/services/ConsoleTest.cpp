@@ -41,6 +41,10 @@ TEST(ConsoleFrames, AreReassembledHoweverTheyAreCut) {
             ASSERT_TRUE(reader.DoRecv(std::string_view(bytes).substr(at, piece), received));
         EXPECT_TRUE(received == sent) << piece;
     }
+
+    std::deque<TcpMessage> received;
+    ASSERT_TRUE(FrameReader().DoRecv(FakeConsole::Frame("a\xFF\xC3z", "d"), received));
+    EXPECT_EQ(received.at(0).text, "a\uFFFD\uFFFDz") << "the text is made well-formed";
 }
 
 TEST(ConsoleFrames, HaveLimitsInBothDirections) {

@@ -294,6 +294,27 @@ TEST_F(UpdateTest, UntilAnInstallHasFinishedTheOtherModesRunOnTheApplicationsCon
     EXPECT_EQ(Play(GameChoose::Develop), kSecond);
 }
 
+// Others write to a shared update folder too, so an install clears only the packages and bundles it does not list.
+TEST_F(UpdateTest, AnInstallLeavesOtherFilesInASharedFolder) {
+    const TempDir shared;
+    shared.Write("photo.jpg", "someone else's");
+    options.settings["use_shared_update_folder"] = "on";
+    options.settings["shared_update_folder"] = shared.Path();
+    Publish(1);
+    EXPECT_EQ(PlayOnline(), kFirst);
+    EXPECT_TRUE(FileExists(shared / "code.vbz3"));
+    EXPECT_EQ(ReadFile(shared / "photo.jpg"), "someone else's");
+}
+
+TEST_F(UpdateTest, AFileThatCannotBeFetchedIsTriedThreeTimesBeforeTheGameStarts) {
+    Publish(1);
+    RemoveFile(site / "1.0.1.1/levels.vbz3");
+    EXPECT_EQ(PlayOnline(), kInstalled);
+    EXPECT_EQ(std::ranges::count_if(requests,
+                                    [](const std::string& line) { return line.starts_with("/1.0.1.1/levels.vbz3 "); }),
+              3);
+}
+
 TEST_F(UpdateTest, AManifestAtABareHostHasItsFilesThereToo) {
     Publish(1);
     UseServer(Nginx::Url().substr(0, Nginx::Url().size() - 1), "");

@@ -43,6 +43,11 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedSave) {
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(log.TakeErrors().size(), 1u);
     EXPECT_EQ(ReadFile(data / "preferences.json"), saved);
+
+    // The change waits for the next save, whatever comes between.
+    Preferences::DeleteKey("absent");
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(ReadFile(data / "preferences.json"), testing::HasSubstr("new"));
 }
 
 TEST_F(DeviceTest, TheSeedDecidesTheRandomNumbers) {

@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "platform/package/container/ContainerWriter.h"
+#include "platform/package/container/LittleEndian.h"
 #include "platform/package/container/Patch.h"
 #include "support/Paths.h"
 #include "support/TestKey.h"
@@ -79,6 +80,27 @@ TEST(Container, NoticesDamageInsideAnUnsignedCompressedEntry) {
     ASSERT_TRUE(Container::FromBytes(bytes).Entry("a").compressed);
     bytes.at(bytes.find(noise)) ^= 1;
     EXPECT_THAT([&] { ReadAll(Container::FromBytes(bytes)); }, Fails("damaged"));
+}
+
+// A frame's checksum shows damage, not forgery: whoever swaps in another frame makes its checksum agree.
+TEST(Container, SignedIndexGuardsACompressedEntryAgainstAnotherValidFrame) {
+    const std::string noise = Noise(50);
+    std::string bytes = SignedWithTestKey(PackageOf({{"a", noise + noise + noise}}));
+    const ContainerEntry entry = Container::FromBytes(bytes).Entry("a");
+    const Container other = Container::FromBytes(PackageOf({{"a", std::string(entry.size, 'b')}}));
+    std::string forged = other.ReadStored(other.Entry("a"));
+    ASSERT_TRUE(entry.compressed && other.Entry("a").compressed);
+    ASSERT_LE(forged.size() + 8, entry.storedSize);
+    // A skippable frame fills the rest, so the sizes in the index still hold.
+    const auto padding = static_cast<std::uint32_t>(entry.storedSize - forged.size() - 8);
+    AppendLittleEndian(forged, std::uint32_t{0x184D2A50});
+    AppendLittleEndian(forged, padding);
+    forged.append(padding, '\0');
+    bytes.replace(entry.offset, entry.storedSize, forged);
+
+    const Container container = Container::FromBytes(bytes);
+    container.Index().RequireSignature(TestKey().publicKey);
+    EXPECT_THAT([&] { ReadAll(container); }, Fails("\"a\" is damaged"));
 }
 
 // A forger can make the digests agree, so the sizes have to be checked for themselves.

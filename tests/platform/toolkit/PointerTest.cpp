@@ -68,6 +68,8 @@ TEST_F(PointerTest, TapsPressSelectAndClick) {
     EXPECT_EQ(TakeEvents(), "A.press+ A.select+ A.press- A.click");
     Tap(a);
     EXPECT_EQ(TakeEvents(), "A.press+ A.press- A.click A.double");
+    Tap(a);
+    EXPECT_EQ(TakeEvents(), "A.press+ A.press- A.click") << "a third quick click starts a new pair";
     Tap(b);
     EXPECT_EQ(TakeEvents(), "B.press+ A.select- B.select+ B.press- B.click");
     RunSeconds(0.5f);
