@@ -55,12 +55,12 @@ private:
 };
 
 // Of equally fast servers, the first. A time of 0 does not count.
-std::optional<std::string> FastestServer(const Json& servers) {
+std::optional<std::string> FastestServer(const Json& servers, const GameAppVers& versions) {
     std::optional<std::string> fastest;
     int bestTime = 0;
     for (const Json& server : servers) {
         std::string address = GameAppVers::AsString(server);
-        const int time = qz_gameware::MyPingByUDP(address, kPingTimeoutMs);
+        const int time = versions.ping(address, kPingTimeoutMs);
         UpdaterDebug::DbgLog("{0},{1}", address, time);
         if (time > 0 && (!fastest || time < bestTime)) {
             fastest = std::move(address);
@@ -72,7 +72,7 @@ std::optional<std::string> FastestServer(const Json& servers) {
 
 } // namespace
 
-GameAppVers::GameAppVers() = default;
+GameAppVers::GameAppVers() : ping(qz_gameware::MyPingByUDP) {}
 GameAppVers::~GameAppVers() = default;
 
 void GameAppVers::PreloadUpdateBundle() {
@@ -152,7 +152,7 @@ bool GameAppVers::PingByUDPAddr() {
     const auto servers = self.mAllCfg->find("Ping");
     if (servers == self.mAllCfg->end() || !servers->is_object())
         return false;
-    const std::optional<std::string> fastest = FastestServer(*servers);
+    const std::optional<std::string> fastest = FastestServer(*servers, self);
     if (!fastest)
         return false;
 

@@ -10,9 +10,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace peldram {
 
@@ -62,6 +64,10 @@ public:
     // The whole route configuration, and the part of it for this build's sign. Null until they are loaded.
     std::unique_ptr<nlohmann::ordered_json> mAllCfg;
     nlohmann::ordered_json* mRouteCfg = nullptr;
+
+    // Times a round trip to a server ("host:port") in milliseconds, or gives -1. Ping times are whole milliseconds, so
+    // equal ones are common; a test that must see a tie gives its own.
+    std::function<int(std::string_view address, int timeout)> ping;
 
     // The language of the update texts: "zh_cn" or "en_us".
     std::string mVersl10nName = "zh_cn";

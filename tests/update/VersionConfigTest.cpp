@@ -1,6 +1,4 @@
 #include "core/Files.h"
-#include "core/Numbers.h"
-#include "core/ScopeExit.h"
 #include "core/settings/GameGlobal.h"
 #include "core/settings/JsonHelper.h"
 #include "platform/engine/Preferences.h"
@@ -8,12 +6,12 @@
 #include "support/TestContent.h"
 #include "update/GameAppVers.h"
 #include "update/GameUpdater.h"
-#include "update/UpdaterDebug.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace peldram {
@@ -199,29 +197,25 @@ TEST_F(VersionConfigTest, TheFastestServerCompletesTheRelativeRoutes) {
     EXPECT_EQ(*versions.mRouteCfg, (Json{{"near", "http://127.0.0.3:81/a"}, {"far", "HTTPS://host/b"}}));
 }
 
-// Round trips are timed in whole milliseconds on the real clock, so equal times are common on a local network. They
-// cannot be forced, so the servers are asked again until two answer in the same millisecond.
+// Round trips are timed in whole milliseconds, so equal times are common on a local network; the ping is the test's
+// own, so that the tie is certain. A time of 0 is no answer.
 TEST_F(VersionConfigTest, OfEquallyFastServersTheEarlierIsChosen) {
     ASSERT_TRUE(GameAppVers::LoadConfig());
     GameAppVers& versions = GameAppVers::Current();
-    std::vector<int> times;
-    UpdaterDebug::Current().listener = [&times](std::string_view line) {
-        times.push_back(ParseNumber<int>(line.substr(line.rfind(',') + 1)).value_or(-1));
+    const std::map<std::string, int, std::less<>> times{
+        {"127.0.0.4:1", 0}, {"127.0.0.3:1", 3}, {"127.0.0.2:1", 3}, {"127.0.0.5:1", 4}};
+    std::vector<std::string> asked;
+    versions.ping = [&](std::string_view address, int) {
+        asked.emplace_back(address);
+        return times.find(address)->second;
     };
-    const ScopeExit quiet([] { UpdaterDebug::Current().listener = nullptr; });
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        times.clear();
-        const PingServer earlier("127.0.0.3", 3), later("127.0.0.2", 3);
-        (*versions.mAllCfg)["Ping"] = {{"b", earlier.text}, {"a", later.text}};
-        versions.mRouteCfg = &(versions.mAllCfg->at("Pro") = Json::object());
-        ASSERT_TRUE(GameAppVers::PingByUDPAddr());
-        ASSERT_EQ(times.size(), 2u);
-        ASSERT_GT(times[0], 0);
-        EXPECT_EQ(GameGlobal::Current().OptIP, times[0] <= times[1] ? "127.0.0.3" : "127.0.0.2") << times[0];
-        if (times[0] == times[1])
-            return;
-    }
-    ADD_FAILURE() << "no two servers answered in the same millisecond";
+    // Listed out of the order of their keys, so that the choice cannot follow the keys.
+    (*versions.mAllCfg)["Ping"] = {
+        {"d", "127.0.0.4:1"}, {"b", "127.0.0.3:1"}, {"a", "127.0.0.2:1"}, {"c", "127.0.0.5:1"}};
+    versions.mRouteCfg = &(versions.mAllCfg->at("Pro") = Json::object());
+    ASSERT_TRUE(GameAppVers::PingByUDPAddr());
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_EQ(GameGlobal::Current().OptIP, "127.0.0.3");
 }
 
 } // namespace
