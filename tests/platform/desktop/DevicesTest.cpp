@@ -146,7 +146,10 @@ TEST_F(DevicesTest, TheSoftwareRendererGetsAThreadForEachHalfMillionPixelsOfTheD
         displaySize = c.display;
         OpenWindow(200, 300);
         ASSERT_TRUE(Graphics::Current().device.isOpenGl);
-        EXPECT_EQ(ThreadsNamed("llvmpipe-"), std::min(c.threads, SDL_GetCPUCount())) << c.display.x;
+        // Each thread names itself once it first runs, which on a busy machine can be a few frames later.
+        const int wanted = std::min(c.threads, SDL_GetCPUCount());
+        EXPECT_TRUE(RunUntil([&] { return ThreadsNamed("llvmpipe-") >= wanted; }));
+        EXPECT_EQ(ThreadsNamed("llvmpipe-"), wanted) << c.display.x;
         // Programs that the game starts see what it was started with.
         const char* left = std::getenv("LP_NUM_THREADS");
         EXPECT_EQ(left ? std::optional<std::string>(left) : std::nullopt, c.setting);
