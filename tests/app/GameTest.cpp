@@ -662,6 +662,28 @@ TEST_F(CreatorScreenTest, ALevelFromTheCreatorIsTriedAndGetsIntoTheGame) {
     EXPECT_EQ(Anagram::main->Board()->Pieces().size(), 4u);
 }
 
+// Stepping onto a new row of the answer table saves the level, which the game then has without a restart: not ready
+// until it is cut, and the levels after it numbered on.
+TEST_F(CreatorScreenTest, ALevelThatTheCreatorAddsIsInTheListAtOnce) {
+    const std::string table = ReadFile(SourcePath("content/packages/words/word-package/rookie_answer.txt"));
+    data.Write("res/word-package/rookie_answer.txt", table + "13\te,m,n,o,s,t\tmoon|nest\t月亮|鸟巢\n");
+    player.WriteSave({"NOVICE", 1});
+    player.Start();
+    Go("Home/Create", "Creator");
+    for (int step = 0; step < 12; ++step)
+        player.Tap("Creator/Following");
+    ASSERT_EQ(TextOf("Creator/Title"), "Rookie 13");
+    Go("Creator/Back", "Home");
+    EXPECT_EQ(TextOf("Home/Level"), "Level 14");
+    Go("Home/Levels", "Levels");
+    for (const auto& [number, shown] : std::initializer_list<std::pair<int, std::string_view>>{
+             {13, "Not ready: it has no pieces yet"}, {14, "Up next"}, {15, "Clear level 14 first"}}) {
+        const Handle card = CardOf(number);
+        ASSERT_TRUE(card) << number;
+        EXPECT_EQ(card->transform().Find("Status")->gameObject().GetComponent<UILabel>()->Text(), shown);
+    }
+}
+
 TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
     CreateDirectories(data / "res");

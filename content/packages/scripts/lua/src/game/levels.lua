@@ -56,6 +56,25 @@ function CountCleared(levels)
     return count
 end
 
+-- The creator adds a level when it saves one after a package's last, so each package is counted again, and the levels
+-- after a new one are numbered on. A level keeps its table, and with it what the screens know of it.
+function Recount()
+    for number = #all, 1, -1 do
+        all[number] = nil
+    end
+    for _, chapter in ipairs(chapters) do
+        if pcall(Select, chapter) then
+            while WordGlobal.IsValidLevel(#chapter.levels + 1) do
+                chapter.levels[#chapter.levels + 1] = {chapter = chapter, index = #chapter.levels + 1}
+            end
+        end
+        for _, level in ipairs(chapter.levels) do
+            all[#all + 1] = level
+            level.number = #all
+        end
+    end
+end
+
 -- Only the board knows which levels it can deal, and it tells only by refusing one. So every level is dealt on a board
 -- that goes in the frame that made it, before it is ever drawn; it refuses, for one, a level that the creator saved
 -- before it was painted or cut. The levels are checked once, and again after Forget.
@@ -64,6 +83,7 @@ function Check(parent)
         return
     end
     isChecked = true
+    Recount()
     local board = parent:GO_AddChild("addons/lanterns/PlayBoard")
     for _, level in ipairs(all) do
         local isDealt, failure = pcall(function()
