@@ -1,7 +1,6 @@
 // The sample game as a whole, headless at 720x1280.
 
 #include "AllocationCounter.h"
-#include "core/Files.h"
 #include "core/Format.h"
 #include "platform/engine/Input.h"
 #include "support/Player.h"
@@ -42,12 +41,9 @@ void GamePeakMemory(benchmark::State& state) {
         Process game(Program(data, {"--input", SourcePath("scripts/first-level.input")}));
         if (!game.AwaitOutput("Cleared is open"))
             return state.SkipWithError("the level has not been cleared");
-        const std::string status = ReadFile(Format("/proc/{0}/status", game.Id()));
-        const auto megabytes = [&](std::string_view field) {
-            return std::stod(status.substr(status.find(field) + field.size())) / 1024;
-        };
-        state.counters["peak_MB"] = megabytes("VmHWM:");
-        state.counters["of_which_files_MB"] = megabytes("RssFile:");
+        const auto megabytes = [&](std::string_view field) { return game.StatusKilobytes(field) / 1024.0; };
+        state.counters["peak_MB"] = megabytes("VmHWM");
+        state.counters["of_which_files_MB"] = megabytes("RssFile");
     }
 }
 BENCHMARK(GamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -58,6 +58,12 @@ protected:
         return nullptr;
     }
 
+    // What the card of that level says of it, if the card can be tapped.
+    static std::string StatusOf(int number) {
+        const Handle card = CardOf(number);
+        return card ? card->transform().Find("Status")->gameObject().GetComponent<UILabel>()->Text() : "(hidden)";
+    }
+
     static bool IsMusicHeard() {
         return std::ranges::count_if(ObjectTable::Current().FindAll<AudioSource>(), [](const auto& source) {
                    return source->loop && source->IsPlaying() && !source->IsMuted();
@@ -677,11 +683,8 @@ TEST_F(CreatorScreenTest, ALevelThatTheCreatorAddsIsInTheListAtOnce) {
     EXPECT_EQ(TextOf("Home/Level"), "Level 14");
     Go("Home/Levels", "Levels");
     for (const auto& [number, shown] : std::initializer_list<std::pair<int, std::string_view>>{
-             {13, "Not ready: it has no pieces yet"}, {14, "Up next"}, {15, "Clear level 14 first"}}) {
-        const Handle card = CardOf(number);
-        ASSERT_TRUE(card) << number;
-        EXPECT_EQ(card->transform().Find("Status")->gameObject().GetComponent<UILabel>()->Text(), shown);
-    }
+             {13, "Not ready: it has no pieces yet"}, {14, "Up next"}, {15, "Clear level 14 first"}})
+        EXPECT_EQ(StatusOf(number), shown);
 }
 
 TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
@@ -731,16 +734,12 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     Go("Cleared/Next", "Play");
     EXPECT_EQ(TextOf("Play/Title"), "Level 16");
     Go("Play/Back", "Levels");
-    const auto status = [](int number) {
-        const Handle card = CardOf(number);
-        return card ? card->transform().Find("Status")->gameObject().GetComponent<UILabel>()->Text() : "(hidden)";
-    };
     for (const auto& [number, shown] :
          std::initializer_list<std::pair<int, std::string_view>>{{14, "Not ready: it has no pieces yet"},
                                                                  {15, "Not ready: its pieces do not spell FINAL"},
                                                                  {16, "Up next"},
                                                                  {17, "Clear level 16 first"}})
-        EXPECT_EQ(status(number), shown);
+        EXPECT_EQ(StatusOf(number), shown);
     TakePicture("game-levels-not-ready");
     player.Tap(*CardOf(14));
     RunSeconds(0.5f);

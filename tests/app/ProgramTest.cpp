@@ -13,7 +13,6 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <thread>
 
@@ -85,16 +84,6 @@ TEST_F(ProgramTest, SignalsQuitInOrder) {
     }
 }
 
-// A field of /proc/<id>/status, in kB.
-long StatusOf(int process, std::string_view field) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':')
-            return std::stol(line.substr(field.size() + 1));
-    }
-    throw std::runtime_error(Format("no {0} for process {1}", field, process));
-}
-
 // Whoever listens at the console's address may send as fast as the system lets it: the game goes on to the end of each
 // frame, holds little of what it is sent, and a signal still ends it at once.
 TEST_F(ProgramTest, AFloodFromTheConsoleNeitherFillsTheMemoryNorHoldsOffTheEnd) {
@@ -105,7 +94,7 @@ TEST_F(ProgramTest, AFloodFromTheConsoleNeitherFillsTheMemoryNorHoldsOffTheEnd) 
     Process game = Run({"--mode", "browse", "--log", "--set", "console_address=" + FakeConsole::Address()});
     console.Accept();
     ASSERT_TRUE(game.AwaitOutput("GameApp Awake"));
-    const long before = StatusOf(game.Id(), "VmRSS");
+    const long before = game.StatusKilobytes("VmRSS");
 
     // Small frames, since each message costs more than its bytes.
     std::string frames;
@@ -126,7 +115,7 @@ TEST_F(ProgramTest, AFloodFromTheConsoleNeitherFillsTheMemoryNorHoldsOffTheEnd) 
         enough.notify_one();
     });
     enough.wait(false);
-    EXPECT_LT(StatusOf(game.Id(), "VmHWM") - before, 64 << 10);
+    EXPECT_LT(game.StatusKilobytes("VmHWM") - before, 64 << 10);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitFor(std::chrono::seconds(1)), 0);
 }

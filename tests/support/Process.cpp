@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -62,6 +63,15 @@ double Process::CpuSeconds() const {
     long long system = 0;
     stat >> user >> system;
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long Process::StatusKilobytes(std::string_view field) const {
+    std::ifstream status("/proc/" + std::to_string(mId) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    }
+    throw std::runtime_error("no " + std::string(field) + " for process " + std::to_string(mId));
 }
 
 bool Process::AwaitOutput(std::string_view text) {

@@ -22,6 +22,8 @@ public:
     void Signal(int signal) const;
     // The processor time that it has used so far, while it runs.
     double CpuSeconds() const;
+    // A memory figure of the system's status of it, such as "VmHWM", in kB, while it runs.
+    long StatusKilobytes(std::string_view field) const;
     // Waits for its end and gives its exit status, or minus the signal that ended it.
     int Wait();
     // The same, or nothing when it still runs after that long.
