@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -126,10 +127,15 @@ TEST_F(DevicesTest, TheWindowFitsTheDisplayAndHearsMouseAndKeyboard) {
     EXPECT_TRUE(Application::Current().quitRequested);
 }
 
+// The threads of the window closed before may still be ending while the list is read: one that is gone by the time
+// its name is read counts as not named.
 int ThreadsNamed(std::string_view prefix) {
     int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        count += ReadFile(task.path() / "comm").starts_with(prefix);
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::ifstream(task.path() / "comm") >> name;
+        count += name.starts_with(prefix);
+    }
     return count;
 }
 
