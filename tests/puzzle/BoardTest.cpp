@@ -120,7 +120,13 @@ protected:
         const Transform& view = Anagram::main->View()->transform();
         ASSERT_EQ(Board().Held() != nullptr, static_cast<bool>(Anagram::main->CurrentRoot()));
         for (const Piece& piece : Board().DealtPieces()) {
-            const auto letters = Anagram::main->PieceView(piece.RootIndex())->Widgets();
+            // Pieces that were cleared away have no picture.
+            const auto picture = Anagram::main->PieceView(piece.RootIndex());
+            if (!picture) {
+                ASSERT_TRUE(piece.GetIsEmpty());
+                continue;
+            }
+            const auto letters = picture->Widgets();
             ASSERT_EQ(letters.size(), piece.Points().size());
             for (std::size_t i = 0; i < letters.size() && &piece != Board().Held(); ++i) {
                 const BlockPoint cell = piece.Points()[i] + piece.GetOffset();
@@ -297,6 +303,28 @@ TEST_F(BoardTest, TheClearEventComesForEachAnswerUnlessItsHandlerLoadsTheNextLev
     EXPECT_THAT(Meanings(), IsEmpty());
     ExpectPicturesAgree();
     EXPECT_TRUE(player.ClearLevel());
+}
+
+// Solving a word solves each of its answers, so this level is cleared while the pieces of the second "cat" wait in the
+// queue. The clear is announced first, and the drop deals them all the same.
+TEST_F(BoardTest, TheClearIsAnnouncedBeforeTheBoardIsRefilled) {
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112/.../334", 2));
+    SetGlobal("pieces", Handle(At("Area/Clip/Board/Pieces")));
+    Run("function react() react = nil dealtWhenCleared = pieces:GO_Find('BoxBoardRoot-2').GO_active end");
+    EXPECT_EQ(Eval("pieces:GO_Find('BoxBoardRoot-2').GO_active"), "false");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    EXPECT_EQ(Eval("dealtWhenCleared, pieces:GO_Find('BoxBoardRoot-2').GO_active"), "false, true");
+    ExpectPicturesAgree();
+
+    // With the board cleared away, there is no corner to deal beside, and the grid's own serves.
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112/.../334", 2));
+    Run("function react() react = nil WordPuzzle.ClearCrossBoard() end");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    EXPECT_EQ(RootPoint(2), BlockPoint(0, 0));
+    EXPECT_TRUE(Board().Pieces()[3].IsPlaced());
+    ExpectPicturesAgree();
 }
 
 TEST_F(BoardTest, ASecondFingerDisturbsNothing) {
@@ -623,6 +651,15 @@ protected:
             for (const auto& letter : word->Widgets())
                 colors.push_back(letter->GetIsColorIndex());
         return colors;
+    }
+
+    // The letters on the board, each followed by its compliment's mark, if it has one.
+    static std::string MarkedLetters() {
+        std::string letters;
+        for (const auto& word : WordCreatorScene::main->Words())
+            for (const auto& letter : word->Widgets())
+                letters += letter->GetIsLetter() + R2UIPrefs::FindCall_label(letter->gameObject(), "SPEC")->Text();
+        return letters;
     }
 
     std::string SavedFile() const { return ReadFile(data / "res/word-package/mine_package.json"); }
