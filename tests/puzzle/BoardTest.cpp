@@ -737,13 +737,18 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     EXPECT_EQ(Colors().size(), 6u);
 }
 
-// The level that was open before is no longer on show, so nothing may write into it.
+// The level that was open before is no longer on show, so nothing may write into it, nor mark a layout with the
+// compliments that it had.
 TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
     Run("WordCreator.LoadLevelDraw(1)");
     PaintAll(1);
+    Type(0, 0, "c");
+    EXPECT_EQ(MarkedLetters(), "cgagtgtab");
     const std::string file = SavedFile();
     const std::vector<LEVEL> levels = Package().levels;
     ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"}});
+    Run("WordCreator.LoadRandomDraw(1)");
+    EXPECT_THAT(MarkedLetters(), testing::AnyOf("cattab", "tabcat"));
 
     Choose(At("KeepCounts/CheckWidget-5"));
     Type(0, 0, "c");
@@ -751,6 +756,24 @@ TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
     EXPECT_EQ(TakeEvents(), "''");
     EXPECT_EQ(SavedFile(), file);
     EXPECT_EQ(Package().levels, levels);
+}
+
+// A level that exists is shown as it was saved, so it needs no row of the answer table, only a table that reaches it. A
+// new level or a new layout is made from the row's words.
+TEST_F(CreatorTest, ALevelThatExistsOpensWithoutItsRowOfTheAnswerTable) {
+    AddFile("word-package/gaps_answer.txt", "level\tletters\tanswers\tmeanings\n1\t\tcat\t猫\nnone\t\t\t\n");
+    AddFile("word-package/gaps_package.json", R"({"target": [
+        {"answerinfo": "0,0,H,cat"}, {"keepcount": 4, "answerinfo": "0,0,H,at"}, {"answerinfo": "0,0,H,to"}]})");
+    Run("WordGlobal.LoadPackage('Gaps') WordCreator.LoadLevelDraw(2)");
+    EXPECT_EQ(MarkedLetters(), "at");
+    EXPECT_EQ(WordCreatorScene::main->GetIsKeepCount(), 4);
+
+    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...the answer table of Gaps has no row for level 3"},
+                  {"WordCreator.LoadRandomDraw(2)", "...the answer table of Gaps has no row for level 2"}});
+    EXPECT_EQ(MarkedLetters(), "at");
+    Package().levels.resize(1);
+    ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the answer table of Gaps has no row for level 2"}});
+    EXPECT_EQ(Package().GetCount(), 1);
 }
 
 TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {
