@@ -18,7 +18,7 @@ void Play(const WordData::LEVEL& level) {
         const auto move = NextMove(board);
         if (!move || !board.TakeUp(move->rootIndex))
             break;
-        board.Drop(move->rootPoint);
+        DropAndRefill(board, move->rootPoint);
         board.HintCells(moves);
     }
     board.CenterPieces();

@@ -6,7 +6,8 @@
 Pebla = {}
 
 ---The frame of that name, made from the template if there is none yet. Anything but a text, a number too, makes a
----nameless frame, which has no entry in Pebla.
+---nameless frame, which has no entry in Pebla. A frame that the new frame's `OnLoad` makes under the same name goes on
+---running and hearing its events, but the name and the entry in Pebla pass to the new frame.
 ---@param frame string
 ---@param prefab GameObject
 ---@return SelfTable?

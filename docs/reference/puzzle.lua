@@ -83,11 +83,12 @@ WordCreator = {}
 ---Lays out the empty grid. Call this first.
 function WordCreator.ShowCrossBoard() end
 
----Opens a level. The one after the last is first laid out from its words and saved.
+---Opens a level. The one after the last is first laid out from its words and saved. A level that exists needs no row
+---of its own in the answer table, only a table that has as many rows as its number; a new one needs its row.
 ---@param level integer
 function WordCreator.LoadLevelDraw(level) end
 
----Shows a new layout of the level's words.
+---Shows a new layout of the level's words, which must have their row in the answer table.
 ---@param level integer
 function WordCreator.LoadRandomDraw(level) end
 

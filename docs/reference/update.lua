@@ -11,8 +11,9 @@
 ---@field appSign string The build's sign.
 r4aux = {}
 
----Makes a download the current task. With a size it resumes, unless the file is larger; without, it starts afresh.
----It fails, and deletes the file, the moment the file would outgrow the size, or 4 MB without one.
+---Makes a download the current task. With a size it resumes, unless the file is larger, and a file of that size is
+---done at once; without, it starts afresh. It fails, and deletes the file, the moment the file would outgrow the size,
+---or 4,000,000 bytes without one.
 ---@param url string
 ---@param file string
 ---@param size? integer

@@ -120,7 +120,13 @@ protected:
         const Transform& view = Anagram::main->View()->transform();
         ASSERT_EQ(Board().Held() != nullptr, static_cast<bool>(Anagram::main->CurrentRoot()));
         for (const Piece& piece : Board().DealtPieces()) {
-            const auto letters = Anagram::main->PieceView(piece.RootIndex())->Widgets();
+            // Pieces that were cleared away have no picture.
+            const auto picture = Anagram::main->PieceView(piece.RootIndex());
+            if (!picture) {
+                ASSERT_TRUE(piece.GetIsEmpty());
+                continue;
+            }
+            const auto letters = picture->Widgets();
             ASSERT_EQ(letters.size(), piece.Points().size());
             for (std::size_t i = 0; i < letters.size() && &piece != Board().Held(); ++i) {
                 const BlockPoint cell = piece.Points()[i] + piece.GetOffset();
@@ -297,6 +303,28 @@ TEST_F(BoardTest, TheClearEventComesForEachAnswerUnlessItsHandlerLoadsTheNextLev
     EXPECT_THAT(Meanings(), IsEmpty());
     ExpectPicturesAgree();
     EXPECT_TRUE(player.ClearLevel());
+}
+
+// Solving a word solves each of its answers, so this level is cleared while the pieces of the second "cat" wait in the
+// queue. The clear is announced first, and the drop deals them all the same.
+TEST_F(BoardTest, TheClearIsAnnouncedBeforeTheBoardIsRefilled) {
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112/.../334", 2));
+    SetGlobal("pieces", Handle(At("Area/Clip/Board/Pieces")));
+    Run("function react() react = nil dealtWhenCleared = pieces:GO_Find('BoxBoardRoot-2').GO_active end");
+    EXPECT_EQ(Eval("pieces:GO_Find('BoxBoardRoot-2').GO_active"), "false");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    EXPECT_EQ(Eval("dealtWhenCleared, pieces:GO_Find('BoxBoardRoot-2').GO_active"), "false, true");
+    ExpectPicturesAgree();
+
+    // With the board cleared away, there is no corner to deal beside, and the grid's own serves.
+    Load(MakeLevel("0,0,H,cat|2,0,H,cat", "112/.../334", 2));
+    Run("function react() react = nil WordPuzzle.ClearCrossBoard() end");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    EXPECT_EQ(TakeEvents(), "'PUZZLE_CLEARED'");
+    EXPECT_EQ(RootPoint(2), BlockPoint(0, 0));
+    EXPECT_TRUE(Board().Pieces()[3].IsPlaced());
+    ExpectPicturesAgree();
 }
 
 TEST_F(BoardTest, ASecondFingerDisturbsNothing) {
@@ -625,6 +653,15 @@ protected:
         return colors;
     }
 
+    // The letters on the board, each followed by its compliment's mark, if it has one.
+    static std::string MarkedLetters() {
+        std::string letters;
+        for (const auto& word : WordCreatorScene::main->Words())
+            for (const auto& letter : word->Widgets())
+                letters += letter->GetIsLetter() + R2UIPrefs::FindCall_label(letter->gameObject(), "SPEC")->Text();
+        return letters;
+    }
+
     std::string SavedFile() const { return ReadFile(data / "res/word-package/mine_package.json"); }
 
 private:
@@ -700,13 +737,18 @@ TEST_F(CreatorTest, AFailureChangesNeitherTheFileNorThePackage) {
     EXPECT_EQ(Colors().size(), 6u);
 }
 
-// The level that was open before is no longer on show, so nothing may write into it.
+// The level that was open before is no longer on show, so nothing may write into it, nor mark a layout with the
+// compliments that it had.
 TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
     Run("WordCreator.LoadLevelDraw(1)");
     PaintAll(1);
+    Type(0, 0, "c");
+    EXPECT_EQ(MarkedLetters(), "cgagtgtab");
     const std::string file = SavedFile();
     const std::vector<LEVEL> levels = Package().levels;
     ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...level 3 cannot be saved: the package has 1 levels"}});
+    Run("WordCreator.LoadRandomDraw(1)");
+    EXPECT_THAT(MarkedLetters(), testing::AnyOf("cattab", "tabcat"));
 
     Choose(At("KeepCounts/CheckWidget-5"));
     Type(0, 0, "c");
@@ -714,6 +756,24 @@ TEST_F(CreatorTest, AnOpeningWhoseSaveFailsLeavesNoLevelOpen) {
     EXPECT_EQ(TakeEvents(), "''");
     EXPECT_EQ(SavedFile(), file);
     EXPECT_EQ(Package().levels, levels);
+}
+
+// A level that exists is shown as it was saved, so it needs no row of the answer table, only a table that reaches it. A
+// new level or a new layout is made from the row's words.
+TEST_F(CreatorTest, ALevelThatExistsOpensWithoutItsRowOfTheAnswerTable) {
+    AddFile("word-package/gaps_answer.txt", "level\tletters\tanswers\tmeanings\n1\t\tcat\t猫\nnone\t\t\t\n");
+    AddFile("word-package/gaps_package.json", R"({"target": [
+        {"answerinfo": "0,0,H,cat"}, {"keepcount": 4, "answerinfo": "0,0,H,at"}, {"answerinfo": "0,0,H,to"}]})");
+    Run("WordGlobal.LoadPackage('Gaps') WordCreator.LoadLevelDraw(2)");
+    EXPECT_EQ(MarkedLetters(), "at");
+    EXPECT_EQ(WordCreatorScene::main->GetIsKeepCount(), 4);
+
+    ExpectErrors({{"WordCreator.LoadLevelDraw(3)", "...the answer table of Gaps has no row for level 3"},
+                  {"WordCreator.LoadRandomDraw(2)", "...the answer table of Gaps has no row for level 2"}});
+    EXPECT_EQ(MarkedLetters(), "at");
+    Package().levels.resize(1);
+    ExpectErrors({{"WordCreator.LoadLevelDraw(2)", "...the answer table of Gaps has no row for level 2"}});
+    EXPECT_EQ(Package().GetCount(), 1);
 }
 
 TEST_F(CreatorTest, TheCutIsAnnouncedBeforeItIsSavedAndALetterOfNoColourIsInNoPiece) {

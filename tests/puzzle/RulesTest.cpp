@@ -28,7 +28,7 @@ LEVEL CatTab() {
 // The words that the move solves.
 std::vector<std::string> Move(JigsawBoard& board, int rootIndex, BlockPoint rootPoint) {
     EXPECT_TRUE(board.TakeUp(rootIndex));
-    const auto result = board.Drop(rootPoint);
+    const auto result = DropAndRefill(board, rootPoint);
     EXPECT_TRUE(result.hasLanded);
     std::vector<std::string> words;
     for (const CrossKeyword& answer : result.answerlist)
@@ -268,9 +268,9 @@ TEST(RandomPlay, KeepsTheBoardInOrderAndTheLevelSolvable) {
             board.TakeUp(random(std::ssize(board.DealtPieces()) + 1));
             // Mostly in one small area, so that pieces meet.
             if (const int action = random(20); action < 15)
-                board.Drop({10 + random(5), 6 + random(5)});
+                DropAndRefill(board, {10 + random(5), 6 + random(5)});
             else if (action < 17)
-                board.Drop({random(30) - 3, random(24) - 3});
+                DropAndRefill(board, {random(30) - 3, random(24) - 3});
             else if (action == 17)
                 board.CenterPieces();
             ExpectAgreement(board);

@@ -332,9 +332,12 @@ TEST_F(Bridge, CallsIntoScriptsLogFailures) {
     EXPECT_FALSE(RCall<LuaFunction>(Function("return 5")));
     EXPECT_EQ(RCall<Side>(Function("return 'Up'")), Side{});
     VCall(Function("error({})"), 1);
+    // A number has a text form, so it is no unknown error.
+    VCall(Function("error(42, 0)"), 1);
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(AllOf(StartsWith("[PCall error]test:1: boom"), HasSubstr("traceback")),
-                            "Converter : bad function", StartsWith("ConverterE : "), "[PCall error]Unknown Lua Error"));
+                            "Converter : bad function", StartsWith("ConverterE : "), "[PCall error]Unknown Lua Error",
+                            StartsWith("[PCall error]42\nstack traceback")));
     EXPECT_THAT([&] { VCall(Function("error('boom')")); }, ThrowsMessage<LuaScriptException>(HasSubstr("boom")));
 }
 

@@ -413,9 +413,12 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     CreateDirectories(data / "links");
     std::filesystem::create_symlink(outside.Path(), data / "links/folder");
     std::filesystem::create_symlink(secret, data / "links/file");
+    // Where a link leads is not checked, since it could be changed before it is followed.
+    const std::string kept = data.Write("kept/file", "kept");
+    std::filesystem::create_symlink(data / "kept", data / "links/inside");
 
-    for (const std::string& name :
-         {secret, "links/../../../../../.." + secret, "links/folder/secret"s, "links/file"s, "links\0x"s}) {
+    for (const std::string& name : {secret, "links/../../../../../.." + secret, "links/folder/secret"s, "links/file"s,
+                                    "links\0x"s, "links/inside"s, "links/inside/file"s}) {
         for (const char* kind : {"list", "get", "put", "del"})
             EXPECT_THAT(File(kind, name, {{"time", "0"}}), Fails("leads out")) << kind << " " << name;
     }
@@ -424,6 +427,7 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_THAT(File("get", "links"), ElementsAre(Reply("get", "links", R"(,"isdir":"true")")));
     File("del", "links");
     EXPECT_EQ(ReadFile(secret), "kept");
+    EXPECT_EQ(ReadFile(kept), "kept");
 }
 
 // Whatever the console has sent, a frame serves only so many of its commands.

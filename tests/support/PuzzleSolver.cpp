@@ -124,9 +124,16 @@ bool Solve(JigsawBoard& board) {
         const auto move = NextMove(board);
         if (!move || !board.TakeUp(move->rootIndex))
             break;
-        board.Drop(move->rootPoint);
+        DropAndRefill(board, move->rootPoint);
     }
     return board.Answers().AreAllSolved();
+}
+
+JigsawBoard::DropResult DropAndRefill(JigsawBoard& board, BlockPoint cell) {
+    JigsawBoard::DropResult result = board.Drop(cell);
+    if (!result.answerlist.empty())
+        board.GenerateFitPixBlock();
+    return result;
 }
 
 RandomIndex DrawFrom(std::mt19937& source) {

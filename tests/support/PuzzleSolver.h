@@ -14,6 +14,9 @@ struct PuzzleMove {
     BlockPoint rootPoint;
 };
 
+// Lets the held piece go and refills the board, as the board controller does around its answer feedback.
+JigsawBoard::DropResult DropAndRefill(JigsawBoard& board, BlockPoint cell);
+
 // A move toward the first unsolved word whose letters are all dealt, as near the middle as there is room. Nothing when
 // the level is cleared or stuck.
 std::optional<PuzzleMove> NextMove(const JigsawBoard& board);

@@ -40,20 +40,22 @@ protected:
     FrameTest() {
         AddTemplate("red", BoxFrame("#ff0000", 100));
         AddTemplate("blue", BoxFrame("#0000ff", 60));
+        AddTemplate("shell", BoxFrame("#00ff00", 80, "nest"));
         Install();
         canvas = OpenCanvas();
         AddModule("screen", kModule);
         SetGlobal("red", LoadTemplate("red"));
         SetGlobal("blue", LoadTemplate("blue"));
+        SetGlobal("shell", LoadTemplate("shell"));
         Run("heard, react = {}, {} function ping() heard = {} Pebla.SendVexaEvent('PING') return heard end");
     }
 
-    static std::string BoxFrame(const char* color, int side) {
-        return Format(R"({{"components": {{"UIPanel": {{}}, "LuaCSFrame": {{"m_addon": "screen"}}}}, "children": [
+    static std::string BoxFrame(const char* color, int side, const char* module = "screen") {
+        return Format(R"({{"components": {{"UIPanel": {{}}, "LuaCSFrame": {{"m_addon": "{2}"}}}}, "children": [
             {{"name": "Box", "components": {{"UIColorBox": {{"size": [{1}, {1}], "color": "{0}"}},
                                             "MeshRenderer": {{"sharedMaterials": [{{}}]}}}}}},
             {{"name": "Tip", "active": false, "components": {{"UIPanel": {{"depth": 5}}}}}}]}})",
-                      color, side);
+                      color, side, module);
     }
 
     static Handle<GameObject> Part(std::string_view frame, std::string_view path) {
@@ -130,6 +132,16 @@ TEST_F(FrameTest, ADestroyedFrameLeavesItsSuccessorInTheDirectory) {
     Run("Pebla.DestroyFrame('a')");
     RunFrames();
     EXPECT_EQ(Eval("Pebla.a"), "nil");
+}
+
+// The frame that a new frame's OnLoad makes under the new frame's own name gives up the name, and nothing more.
+TEST_F(FrameTest, AFrameMadeUnderTheSameNameByOnLoadLivesOn) {
+    AddModule("nest", "function OnLoad(self) _G.inner = Pebla.CreateFrame('a', blue) end");
+    Run("outer = Pebla.CreateFrame('a', shell)");
+    RunFrames();
+    ExpectValues({{"inner ~= outer, inner.gameObject ~= nil, inner.Component:GetName()", "true, true, 'a'"},
+                  {"Pebla.a == outer, Pebla.CreateFrame('a', red) == outer", "true, true"},
+                  {"ping()", "{'a:PING'}"}});
 }
 
 TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {

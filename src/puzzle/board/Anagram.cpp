@@ -170,11 +170,17 @@ void Anagram::UpdateCurrentRootValidPosition() {
 
     const auto drop = mBoard->Drop(mBoard->PlacementGrid().WorldToPuzzle(position));
     ShowDrop(drop, view->RootIndex());
-    DebugEditorCrossBoard();
-    if (drop.hasLanded)
-        CheckingAnswerClassic(drop.answerlist);
-    else
+    if (!drop.hasLanded) {
         WordSound::Play(WordSound::WRONG);
+    } else {
+        // The answers are played back, and a clear is announced, before the board is refilled. A handler of the clear
+        // that loads another level or destroys the board ends the drop.
+        if (!CheckingAnswerClassic(drop.answerlist))
+            return;
+        if (!drop.answerlist.empty())
+            ShowDeal(mBoard->GenerateFitPixBlock());
+    }
+    DebugEditorCrossBoard();
 }
 
 void Anagram::ShowDrop(const JigsawBoard::DropResult& drop, int rootIndex) {
@@ -183,8 +189,10 @@ void Anagram::ShowDrop(const JigsawBoard::DropResult& drop, int rootIndex) {
         PieceView(merge.receiver)->Absorb(*PieceView(merge.absorbed));
     if (!drop.answerlist.empty())
         EndFades();
+}
 
-    const auto fresh = mBoard->DealtPieces().last(drop.dealtCount);
+void Anagram::ShowDeal(int dealtCount) {
+    const auto fresh = mBoard->DealtPieces().last(dealtCount);
     for (const Piece& piece : fresh) {
         PieceView(piece.RootIndex())->gameObject().SetActive(true);
         MoveToRootPoint(piece);

@@ -47,7 +47,7 @@ public:
     bool SetDragCurrentRoot(BoxWidgetRoot& root);
     Handle<BoxWidgetRoot> CurrentRoot() const { return mCurrentRoot; }
     static void SlidingCrossWidgetRoot(const BoxWidgetRoot& current);
-    // The drop. Its last step may run scripts, which may load another level or destroy the board.
+    // The drop. Its answer feedback may run scripts, which may load another level or destroy the board.
     void UpdateCurrentRootValidPosition();
     // Sends a held piece back without a sound. The finger that held it moves nothing from then on.
     void CancelDrag();
@@ -97,6 +97,8 @@ private:
     void ShowDealtPieces();
     void EndFades();
     void ShowDrop(const JigsawBoard::DropResult& drop, int rootIndex);
+    // Shows the last so many dealt pieces where the rules have put them.
+    void ShowDeal(int dealtCount);
     void MoveToRootPoint(const Piece& piece);
     void DebugEditorCrossBoard();
     // False when a handler has loaded another level or destroyed the controller.
@@ -105,7 +107,8 @@ private:
     void SetBoardScale(float scale);
     void SlideBoard(Vector3 position, float scale, bool isSnapping);
 
-    void CheckingAnswerClassic(std::span<const CrossKeyword> answerlist);
+    // False when a handler of the clear has loaded another level or destroyed the controller.
+    bool CheckingAnswerClassic(std::span<const CrossKeyword> answerlist);
     float CheckingAnswerBoard(const CrossKeyword& keyword, bool isAnimation);
     LetterWidgets GetCheckingAnswerBox(const CrossKeyword& keyword) const;
     bool ClearLevel(float answerTime);

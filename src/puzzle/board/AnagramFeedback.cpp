@@ -31,7 +31,7 @@ void PlayGoodVocie() {
 
 } // namespace
 
-void Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
+bool Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
     if (!answerlist.empty())
         WordSound::Play(WordSound::CORRECT);
     DisableChinese();
@@ -43,12 +43,13 @@ void Anagram::CheckingAnswerClassic(std::span<const CrossKeyword> answerlist) {
     for (std::size_t index = 0; index < answerlist.size(); ++index) {
         const CrossKeyword& keyword = answerlist[index];
         if (!ClearLevel(answerTimes[index]))
-            return;
+            return false;
         ShowMeaning(keyword, index);
         ShowCompliment(keyword, static_cast<int>(index));
         if (mIsInitTutorial && fingerTuto->Keyword() == keyword.Word())
             EndTutorial();
     }
+    return true;
 }
 
 void Anagram::CheckingAnswer(const CrossKeyword& keyword, bool isAnimation) {

@@ -137,10 +137,15 @@ void WordCreatorScene::ShowCrossBoard() {
 }
 
 void WordCreatorScene::LoadLevelDraw(int index) {
-    const std::vector<std::string> answers = WordGlobal::RequireVocab(index).answers;
-    if (!WordGlobal::Current().mPackage.IsValidLevel(index)) {
-        // Whatever the save does, the level opened before is no longer the one on show, and nothing may write into it.
+    if (WordGlobal::Current().mPackage.IsValidLevel(index)) {
+        // A level that exists is shown as it was saved, and needs no words: only a table that reaches that far.
+        WordGlobal::RequireVocabSlot(index);
+    } else {
+        const std::vector<std::string> answers = WordGlobal::RequireVocab(index).answers;
+        // Whatever the save does, the level opened before is no longer the one on show, and nothing may write into it,
+        // nor mark a layout with its compliments.
         mLevel.reset();
+        complimentKeywordList.clear();
         mAnswerinfo = WordCreator::CreateLevel(answers, false);
         WordCreator::Save(GeneratorNewLevel(mAnswerinfo), index, false);
     }

@@ -86,8 +86,8 @@ JigsawBoard::DropResult JigsawBoard::Drop(BlockPoint cell) {
     piece.CheckInitValidRootPosition(mInitInfos, *snapCell);
 
     CrossMerger merger(Dealt(), mInitInfos, mCrossAnswerInfos);
-    const int dealtCount = merger.CheckIsJigsawAnswer(piece) ? GenerateFitPixBlock() : 0;
-    return {true, std::move(merger.answerlist), std::move(merger.merges), dealtCount};
+    merger.CheckIsJigsawAnswer(piece);
+    return {true, std::move(merger.answerlist), std::move(merger.merges)};
 }
 
 std::vector<BlockPoint> JigsawBoard::HintCells(std::size_t keywordIndex) const {
@@ -188,9 +188,12 @@ int JigsawBoard::GenerateFitPixBlock() {
     return static_cast<int>(fresh.size());
 }
 
-// Starting at the corner of what lies there keeps a new piece near the player's eye.
+// Starting at the corner of what lies there keeps a new piece near the player's eye. A handler of the drop's answers
+// may have cleared the board, and then the grid's own corner serves.
 std::optional<BlockPoint> JigsawBoard::PixBlockPosition2(const Piece& current) const {
-    return mInitInfos.PixBlockPosition(current.Points(), PlacedBox().min, PlacementGrid().width);
+    const CellBox placed = PlacedBox();
+    const BlockPoint start = placed.IsEmpty() ? BlockPoint(0, 0) : placed.min;
+    return mInitInfos.PixBlockPosition(current.Points(), start, PlacementGrid().width);
 }
 
 // The snap cell: the cell itself or else its first neighbour at which the held piece fits.

@@ -50,12 +50,15 @@ public:
         bool hasLanded = false;
         std::vector<CrossKeyword> answerlist;
         std::vector<CrossMerger::Merge> merges;
-        // The last so many of DealtPieces() are new.
-        int dealtCount = 0;
     };
 
-    // Lets the held piece go with its anchor over a placement cell.
+    // Lets the held piece go with its anchor over a placement cell, and solves and merges what it joins. The board
+    // stays short of the merged pieces until GenerateFitPixBlock, so that whoever hears of the answers first, such as
+    // a handler of the clear, sees the board as the drop left it.
     DropResult Drop(BlockPoint cell);
+    // After a drop that found answers: deals as many pieces as the merges took away, and places them beside the
+    // others. Returns how many there are; the last so many of DealtPieces() are new.
+    int GenerateFitPixBlock();
 
     // The level cells of an answer as the level lists them, when they are all on the board; else none.
     std::vector<BlockPoint> HintCells(std::size_t keywordIndex) const;
@@ -76,7 +79,6 @@ private:
     bool IsVaildInitPosition();
     std::span<Piece> Deal();
     void GeneratePixBlock();
-    int GenerateFitPixBlock();
     std::optional<BlockPoint> PixBlockPosition2(const Piece& current) const;
     std::optional<BlockPoint> CheckCurrentRootValidPosition(BlockPoint cell) const;
     void ShiftPieces(BlockPoint shift);

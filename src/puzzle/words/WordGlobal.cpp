@@ -8,6 +8,14 @@
 #include "tables/text/Table.h"
 
 namespace peldram {
+namespace {
+
+LevelError NoVocabRow(int levelIndex) {
+    return LevelError(Format("the answer table of {0} has no row for level {1}",
+                             WordGlobal::Current().PackageNameText(), WrappingAdd(levelIndex, 1)));
+}
+
+} // namespace
 
 void WordGlobal::PreparePackage() {
     if (std::string& folder = Current().m_dir_package; folder.empty())
@@ -101,9 +109,13 @@ std::map<std::string, bool> WordGlobal::GetDictionaryAnswer(int levelIndex) {
 const WordData::VOCAB& WordGlobal::RequireVocab(int levelIndex) {
     const WordData::VOCAB* vocab = Current().mPackage.FindVocab(levelIndex);
     if (!vocab)
-        throw LevelError(Format("the answer table of {0} has no row for level {1}", Current().PackageNameText(),
-                                WrappingAdd(levelIndex, 1)));
+        throw NoVocabRow(levelIndex);
     return *vocab;
+}
+
+void WordGlobal::RequireVocabSlot(int levelIndex) {
+    if (levelIndex < 0 || levelIndex >= std::ssize(Current().mPackage.vocabs))
+        throw NoVocabRow(levelIndex);
 }
 
 } // namespace peldram

@@ -44,6 +44,8 @@ public:
     static std::map<std::string, bool> GetDictionaryAnswer(int levelIndex);
     // Throws LevelError when the table has no row for the level, which counts from 0.
     static const WordData::VOCAB& RequireVocab(int levelIndex);
+    // Throws LevelError only when the table ends before the level: a slot within it may be empty.
+    static void RequireVocabSlot(int levelIndex);
 
     // The name as file names are joined with it: empty when the package has none.
     std::string_view PackageNameText() const { return mPackageName ? std::string_view(*mPackageName) : ""; }

@@ -36,8 +36,8 @@ Handle<LuaCSFrame> R2UI2DParent::GetOrCreateFrame(const std::string& name, Handl
     if (!frame)
         return {};
 
-    // The module's OnLoad has run by now, and may have made a frame of this name itself.
-    DestroyCSFrame(name);
+    // The module's OnLoad has run by now, and may have made a frame of this name itself. That frame lives on, with its
+    // events, and only gives up the name.
     frame->frameName = name;
     frame->BeCreate = true;
     frame->BringToBack();
