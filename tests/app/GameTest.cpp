@@ -221,6 +221,19 @@ TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
     Go("Home/Levels", "Levels");
 }
 
+// Each of the logo's tiles asks for the misspelt picture, and each of the level cards for a good one.
+TEST_F(GameTest, AMisspeltPictureInAnOverrideIsNamedOnceWithTheObjectThatAskedForIt) {
+    std::string home = ReadFile(SourcePath("content/packages/scripts/lua/src/frames/Home.lua"));
+    home.replace(home.find("\"tile_orange\""), 13, "\"tile_orang\"");
+    data.Write("res/lua/src/frames/Home.bytes", home);
+    player.Start();
+    Go("Home/Levels", "Levels");
+    EXPECT_EQ(log.Count("There is no picture"), 1);
+    EXPECT_EQ(log.Count("There is no picture \"tile_orang\" in the atlas Skin, which GUI/Canvas/Home/Front/Logo/Tile "
+                        "asks for"),
+              1);
+}
+
 TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     player.Start();
     EXPECT_TRUE(RunUntil(IsMusicHeard));
