@@ -249,8 +249,9 @@ TEST(LevelCheck, FindsALevelThatGetsStuckWithItsFitCount) {
     }
 }
 
-// The check plays no moves, so it is held to what playing finds: a level that it passes can be cleared, and one that
-// it refuses cannot, however the pieces were cut.
+// The check plays no moves, so it is held to what playing finds: on these levels, cut anyhow, one that it passes can be
+// cleared and one that it refuses cannot. (Among words that repeat or lie in one another it may pass a level that gets
+// stuck after all; it never refuses one that can be cleared.)
 TEST(LevelCheck, AgreesWithPlayingOnLevelsCutAnyhow) {
     int stuck = 0;
     for (unsigned seed = 0; seed < 300; ++seed) {
