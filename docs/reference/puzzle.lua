@@ -22,6 +22,12 @@ function WordGlobal.GetPackageName() end
 ---@return boolean
 function WordGlobal.IsValidLevel(level) end
 
+---The answers of the level as its row of the package's answer table lists them, separated by "|"; nil when the table
+---has no row for it.
+---@param level integer
+---@return string?
+function WordGlobal.GetAnswers(level) end
+
 ---Whether the package has a level file.
 ---@param package string
 ---@return boolean
@@ -41,8 +47,9 @@ WordPuzzle = {}
 ---@param mode 1|2|3
 function WordPuzzle.CrossFitCount(mode) end
 
----Starts a level of the current package, unzoomed. A faulty one is an error, and the board stays as it was. Any value
----but nil and false makes it the tutorial.
+---Starts a level of the current package, unzoomed. A faulty one is an error, and the board stays as it was, and so is
+---one that would get stuck with the pieces that `CrossFitCount` deals. Any value but nil and false makes it the
+---tutorial.
 ---@param level integer
 ---@param tutorial? boolean
 function WordPuzzle.LoadLevel(level, tutorial) end

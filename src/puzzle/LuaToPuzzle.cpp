@@ -62,6 +62,16 @@ void LuaToPuzzle::RegisterWordGlobal() {
         const int count = WordGlobal::Current().mPackage.GetCount();
         return n >= std::min(count, 1) && n <= count;
     });
+    // What a level is, as the player's progress knows it: its words, which stay with it wherever it moves.
+    FunctionX("GetAnswers", [](int n) -> std::optional<std::string> {
+        const WordData::VOCAB* vocab = WordGlobal::Current().mPackage.FindVocab(WrappingSub(n, 1));
+        if (!vocab)
+            return std::nullopt;
+        std::string answers;
+        for (const std::string& answer : vocab->answers)
+            answers += (answers.empty() ? "" : "|") + answer;
+        return answers;
+    });
     FunctionX("IsValidPackage", [](const std::string& name) { return WordGlobal::IsValidPackage(name); });
     FunctionX("IsValidAnswerPackage", [](const std::string& name) { return WordGlobal::IsValidAnswerPackage(name); });
     FunctionX("CreatePackage", WordGlobal::PreparePackage);

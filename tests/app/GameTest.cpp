@@ -4,6 +4,7 @@
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/ScopeExit.h"
+#include "core/Text.h"
 #include "platform/activity/Activity.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -219,6 +220,19 @@ TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
     EXPECT_THAT(errors[0], testing::AllOf(testing::HasSubstr("a slip"), testing::HasSubstr("stack traceback")));
     EXPECT_EQ(TextOf("Home/Play/Caption") + ", " + TextOf("Home/Level"), "Play, Level 1");
     Go("Home/Levels", "Levels");
+}
+
+// Each of the logo's tiles asks for the misspelt picture, and each of the level cards for a good one.
+TEST_F(GameTest, AMisspeltPictureInAnOverrideIsNamedOnceWithTheObjectThatAskedForIt) {
+    std::string home = ReadFile(SourcePath("content/packages/scripts/lua/src/frames/Home.lua"));
+    home.replace(home.find("\"tile_orange\""), 13, "\"tile_orang\"");
+    data.Write("res/lua/src/frames/Home.bytes", home);
+    player.Start();
+    Go("Home/Levels", "Levels");
+    EXPECT_EQ(log.Count("There is no picture"), 1);
+    EXPECT_EQ(log.Count("There is no picture \"tile_orang\" in the atlas Skin, which GUI/Canvas/Home/Front/Logo/Tile "
+                        "asks for"),
+              1);
 }
 
 TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
@@ -687,6 +701,40 @@ TEST_F(CreatorScreenTest, ALevelThatTheCreatorAddsIsInTheListAtOnce) {
         EXPECT_EQ(StatusOf(number), shown);
 }
 
+// Cut into FI, NAL, C and K and dealt two at a time, FINAL is joined, C comes, and K never does. Normal deals one more.
+TEST_F(CreatorScreenTest, ALevelThatGetsStuckOnADifficultyIsCaughtBeforeAPlayerMeetsIt) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    StepAwayAndBack();
+    PaintTheK();
+    player.Tap("Creator/CheckWidget-2");
+    player.Tap("Creator/Save");
+    EXPECT_EQ(TextOf("Creator/Help"), "Saved, but it gets stuck on Easy. Give the pieces that the next word needs "
+                                      "earlier colours, or keep more pieces on the board.");
+    TakePicture("game-creator-stuck");
+    player.Tap("Creator/Try");
+    RunSeconds(1);
+    EXPECT_TRUE(Player::Find("Creator") && !Player::Find("Play"));
+    EXPECT_THAT(TextOf("Creator/Help"), testing::StartsWith("Saved, but it gets stuck on Easy."));
+
+    RunLua("game.save.Set({difficulty = 2})");
+    Go("Creator/Try", "Play");
+    player.ClearLevel();
+    Go("Cleared/Next", "Creator");
+
+    // The list deals every level on the player's difficulty.
+    RunLua("game.save.Set({difficulty = 1})");
+    Go("Creator/Back", "Home");
+    EXPECT_EQ(TextOf("Home/Level"), "Level 2");
+    Go("Home/Levels", "Levels");
+    EXPECT_EQ(StatusOf(1), "Not ready: it gets stuck on this difficulty");
+    EXPECT_EQ(StatusOf(2), "Up next");
+    TakePicture("game-levels-stuck");
+    EXPECT_EQ(log.Count("Level 1 of ROOKIE is not ready: it gets stuck with 2 pieces on the board at a time: after "
+                        "\"final\" no answer lies whole"),
+              1);
+}
+
 TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
     CreateDirectories(data / "res");
@@ -759,6 +807,69 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     Go("Play/Back", "Levels");
     Go("Levels/Back", "Home");
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption"), "Level 16, 12 of 30 levels cleared");
+}
+
+// ROOKIE as an update may bring it: `first` before its first level, which is left out when it is null, and its second
+// level saved by the creator before it was cut, when `isSecondCut` is false. The answer table follows.
+void WriteRookie(const TempDir& data, const nlohmann::ordered_json& first, bool isSecondCut) {
+    using Json = nlohmann::ordered_json;
+    const std::string folder = "content/packages/words/word-package/";
+    auto package = Json::parse(ReadFile(SourcePath(folder + "rookie_package.json")));
+    Json& levels = package["target"];
+    if (!isSecondCut) {
+        levels[1]["blockcount"] = 0;
+        levels[1]["index"] = levels[1]["letterinfo"] = Json::array();
+        levels[1]["data"] = "";
+    }
+    std::string table = ReadFile(SourcePath(folder + "rookie_answer.txt"));
+    if (!first.is_null()) {
+        levels.insert(levels.begin(), first);
+        std::string renumbered = "level\tletters\tanswers\tmeanings\n1\ta,b,c,d,e,h,i,k,l,n,o,p,s\t"
+                                 "pencil|school|class|book|desk\t铅笔|学校|班级|书|书桌\n";
+        for (const std::string_view row : Split(std::string_view(table).substr(table.find('\n') + 1), '\n'))
+            if (!row.empty())
+                renumbered += Format("{0}{1}\n", std::stoi(std::string(row)) + 1, row.substr(row.find('\t')));
+        table = renumbered;
+    }
+    data.Write("res/word-package/rookie_package.json", package.dump(4));
+    data.Write("res/word-package/rookie_answer.txt", table);
+}
+
+// The save is one that the game wrote, with level 1 of ROOKIE cleared, before progress knew levels by their words.
+TEST_F(GameTest, ProgressStaysWithTheLevelsThatWereClearedWhereverTheyGo) {
+    SetSize(360, 780);
+    data.Write("save.dat", ReadFile(SourcePath("tests/app/save-before-level-keys.dat")));
+    const auto home = [] {
+        return TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption") + ", " + TextOf("Home/Gold");
+    };
+    WriteRookie(data, nullptr, false);
+    player.Start();
+    EXPECT_EQ(home(), "Level 3, 1 of 29 levels cleared, 220");
+    Go("Home/Play", "Play");
+    player.ClearLevel();
+    EXPECT_EQ(TextOf("Cleared/Prize/Amount"), "+20");
+
+    // The update mends level 2, and puts a level of its own before the first.
+    const auto novice = nlohmann::ordered_json::parse(
+        ReadFile(SourcePath("content/packages/words/word-package/novice_package.json")))["target"][0];
+    WriteRookie(data, novice, true);
+    player.Start();
+    EXPECT_EQ(home(), "Level 1, 2 of 31 levels cleared, 240");
+    Go("Home/Levels", "Levels");
+    for (const auto& [number, shown] : std::initializer_list<std::pair<int, std::string_view>>{
+             {1, "Up next"}, {2, "Cleared"}, {3, "Clear level 1 first"}, {4, "Cleared"}, {5, "Clear level 3 first"}})
+        EXPECT_EQ(StatusOf(number), shown) << number;
+    TakePicture("game-levels-inserted");
+    Go("Levels/Back", "Home");
+
+    // Each pays once, as it is cleared; one cleared before pays nothing.
+    for (const auto& [number, prize] : {std::pair(1, "+20"), {2, ""}, {3, "+20"}}) {
+        RunLua(Format("game.screens.Show('Play', game.levels.all[{0}])", number));
+        player.ClearLevel();
+        EXPECT_EQ(Player::Find("Cleared/Prize") ? TextOf("Cleared/Prize/Amount") : "", prize) << number;
+    }
+    player.Start();
+    EXPECT_EQ(home(), "Level 5, 4 of 31 levels cleared, 280");
 }
 
 } // namespace

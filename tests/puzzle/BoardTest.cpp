@@ -380,9 +380,11 @@ TEST_F(BoardTest, ABadLevelOrANewPackageLeavesTheBoardAsItIs) {
     Run("WordGlobal.LoadPackage('ROOKIE') WordPuzzle.LoadLevel(2)");
     MBLocalization::instance->RetryLoad("zh_cn");
     Run("WordGlobal.LoadPackage('none')");
-    Package().levels = {{.keepcount = 11}};
-    ExpectErrors({{"WordPuzzle.LoadLevel(2)", "...the package none has no level 2"},
-                  {"WordPuzzle.LoadLevel(-5)", "...the keep count is 11; 10 is the most"}});
+    // Two of the three letters of the second are dealt, and no more come until a word is solved.
+    Package().levels = {{.keepcount = 11}, MakeLevel("0,0,H,cat", "123", 2)};
+    ExpectErrors({{"WordPuzzle.LoadLevel(3)", "...the package none has no level 3"},
+                  {"WordPuzzle.LoadLevel(-5)", "...the keep count is 11; 10 is the most"},
+                  {"WordPuzzle.LoadLevel(2)", "...it gets stuck with 2 pieces on the board at a time: no answer..."}});
 
     EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
     EXPECT_THAT(Meanings(), ElementsAre(testing::AnyOf("猫", "尾巴", "牛奶")));
@@ -400,12 +402,8 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     player.Play(*NextMove(Board()));
     EXPECT_EQ(Glowing(), "");
 
-    // Two of the three letters are dealt, so no word is whole: the hint shows nothing, and still answers 1, as it does
-    // with no piece on the board.
-    Load(MakeLevel("0,0,H,cat", "123", 2));
-    EXPECT_EQ(Eval("WordPuzzle.ClickUseHint()"), "1");
-    RunSeconds(3);
-    EXPECT_EQ(Glowing(), "");
+    // The board deals only a level in which some word always lies whole, so only a board without pieces has none: the
+    // hint lights nothing there, and still answers 1.
     EXPECT_EQ(Run("WordPuzzle.ClearCrossBoard() return WordPuzzle.ClickUseHint()"), "1");
 
     level.answerdic.clear();

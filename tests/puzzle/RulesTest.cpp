@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace peldram {
 
 void PrintTo(const BlockPoint& point, std::ostream* out) {
@@ -221,6 +223,54 @@ TEST(LevelCheck, NamesWhatIsWrong) {
         damage(level);
         EXPECT_THAT([&] { CheckPlayableLevel(level); }, ThrowsMessage<LevelError>(HasSubstr(fault)));
     }
+}
+
+// The board deals more only when a word is solved. DOG and COT cross at the O; cut into DO, G, C and T and dealt two
+// at a time, DOG is joined, C comes, and T never does.
+TEST(LevelCheck, FindsALevelThatGetsStuckWithItsFitCount) {
+    using enum CrossFitMode;
+    const LEVEL dogCot = MakeLevel("1,0,H,dog|0,1,V,cot", ".3./112/.4.", 2);
+    const LEVEL planet = MakeLevel("0,0,H,planet", "123456", 3), catTab = CatTab();
+    const std::tuple<const LEVEL&, CrossFitMode, const char*> cases[] = {
+        {dogCot, Easy, "stuck with 2 pieces on the board at a time: after \"dog\" no answer lies whole"},
+        {dogCot, Normal, nullptr},
+        {planet, Easy, "stuck with 3 pieces on the board at a time: no answer lies whole in the first 3"},
+        {planet, Normal, "stuck with 4 pieces"},
+        {planet, Hard, nullptr},
+        {catTab, Easy, nullptr},
+    };
+    for (const auto& [level, mode, fault] : cases) {
+        const JigsawBoard board(level, mode, kGrids);
+        const auto check = [&] { CheckFinishableLevel(level, board.Answers().Keywords(), board.GetFitCount()); };
+        if (fault)
+            EXPECT_THAT(check, ThrowsMessage<LevelError>(HasSubstr(fault))) << level.answerinfo;
+        else
+            EXPECT_NO_THROW(check()) << level.answerinfo;
+    }
+}
+
+// The check plays no moves, so it is held to what playing finds: on these levels, cut anyhow, one that it passes can be
+// cleared and one that it refuses cannot. (Among words that repeat or lie in one another it may pass a level that gets
+// stuck after all; it never refuses one that can be cleared.)
+TEST(LevelCheck, AgreesWithPlayingOnLevelsCutAnyhow) {
+    int stuck = 0;
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        std::mt19937 source(seed);
+        const LEVEL level = MakeRandomLevel(source);
+        for (const CrossFitMode mode : {CrossFitMode::Easy, CrossFitMode::Normal, CrossFitMode::Hard}) {
+            JigsawBoard board(level, mode, kGrids);
+            bool isFinishable = true;
+            try {
+                CheckFinishableLevel(level, board.Answers().Keywords(), board.GetFitCount());
+            } catch (const LevelError&) {
+                isFinishable = false;
+                ++stuck;
+            }
+            EXPECT_EQ(Solve(board), isFinishable)
+                << "seed " << seed << ", mode " << int(mode) << ": " << level.answerinfo << " " << level.keepcount;
+        }
+    }
+    EXPECT_GT(stuck, 0);
 }
 
 // Every placed piece but the held one is marked on its own cells, nothing else is, and no letter has strayed.

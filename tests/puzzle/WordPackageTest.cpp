@@ -34,7 +34,8 @@ TEST_F(WordPackageTest, LoadsLevelsInFileOrderAndWordsByLevelNumber) {
     Run("WordGlobal.LoadPackage('Mine')");
     ExpectValues(
         {{"WordGlobal.GetPackageName()", "'Mine'"},
-         {"WordGlobal.IsValidLevel(0), WordGlobal.IsValidLevel(2), WordGlobal.IsValidLevel(3)", "false, true, false"}});
+         {"WordGlobal.IsValidLevel(0), WordGlobal.IsValidLevel(2), WordGlobal.IsValidLevel(3)", "false, true, false"},
+         {"WordGlobal.GetAnswers(1), WordGlobal.GetAnswers(2), WordGlobal.GetAnswers(3)", "'to', 'act|cat|at', nil"}});
 
     EXPECT_EQ(Package().levels[1], WordData::LEVEL{.num = 1});
     EXPECT_THAT(Package().levels[0].index, ElementsAre(0, 1, 2));

@@ -106,13 +106,18 @@ std::optional<PuzzleMove> MoveToJoin(const JigsawBoard& board, const Group& grou
 } // namespace
 
 std::optional<PuzzleMove> NextMove(const JigsawBoard& board) {
-    // A word that lies whole in one piece may have to wait for that piece's next merge, so those come last.
-    for (const bool isWhole : {false, true}) {
-        for (const CrossKeyword& keyword : board.Answers().Keywords()) {
-            const Group group =
-                keyword.isSolved || LiesInLongerWord(board, keyword) ? Group() : PiecesOf(board, keyword);
-            if (!group.empty() && (group.size() == 1) == isWhole)
-                return MoveToJoin(board, group);
+    // A word that lies whole in one piece may have to wait for that piece's next merge, so those come last. A word in a
+    // longer one comes with it, and is only put together by itself when nothing else is left: the pieces may have been
+    // cut where it ends.
+    for (const bool isInLonger : {false, true}) {
+        for (const bool isWhole : {false, true}) {
+            for (const CrossKeyword& keyword : board.Answers().Keywords()) {
+                const Group group = keyword.isSolved || LiesInLongerWord(board, keyword) != isInLonger
+                                        ? Group()
+                                        : PiecesOf(board, keyword);
+                if (!group.empty() && (group.size() == 1) == isWhole)
+                    return MoveToJoin(board, group);
+            }
         }
     }
     return std::nullopt;

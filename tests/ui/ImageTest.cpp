@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "support/Picture.h"
 #include "support/ScreenTest.h"
@@ -79,6 +80,21 @@ TEST_F(UIImageTest, AnAsynchronousTextureIsFilledOnceAndNeverMakesTheFrameWait) 
         image.gameObject().SetActive(false);
         image.GetTexture()->DestroyImmediate();
     }
+}
+
+// A load that finds nothing fails silently when it runs in the background, so both say which image asked.
+TEST_F(UIImageTest, ATextureThatIsNotThereIsReportedWithTheImageThatAsked) {
+    Open();
+    for (const bool async : {false, true}) {
+        auto& image = Add<VexaLazyTexture>(Format(R"("VexaLazyTexture": {{"fileUri": "gone{0}", "async": {1}}})",
+                                                  int(async), async ? "true" : "false"));
+        image.gameObject().SetName("Image");
+        ASSERT_TRUE(RunUntil([&] { return image.GetState() == VexaLazyTexture::State::Done; }));
+        RunFrames(2);
+        EXPECT_EQ(log.Count(Format("There is no picture \"gone{0}\" among the assets, which", int(async))), 1);
+    }
+    EXPECT_EQ(log.Count("/Image asks for"), 2);
+    log.TakeErrors();
 }
 
 TEST_F(UIImageTest, TheSamplingOffsetInsetsATexelAndCountsRowsFromTheTop) {

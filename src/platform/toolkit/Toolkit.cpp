@@ -1,5 +1,6 @@
 #include "platform/toolkit/Toolkit.h"
 
+#include "core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/objects/ObjectTable.h"
@@ -33,6 +34,14 @@ Handle<Font> LoadOnce(Strong<Font>& font, const std::function<Handle<Font>()>& l
     if (!font && load)
         font = load();
     return font;
+}
+
+// From the root down, as a template's paths are written.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (Handle<Transform> parent = object.transform().Parent(); parent; parent = parent->Parent())
+        path = parent->gameObject().Name() + "/" + path;
+    return path;
 }
 
 } // namespace
@@ -75,6 +84,12 @@ Subscription Toolkit::OnScreenResize(std::function<void()> callback) {
 
 void Toolkit::BuildDrawCalls() {
     Compositor::Current().Update();
+}
+
+void Toolkit::ReportMissingPicture(std::string_view name, std::string_view where, const Component& asker) {
+    if (Current().mMissingPictures.emplace(name).second)
+        FWDebugUtil::LogWarning("There is no picture \"{0}\" {1}, which {2} asks for", name, where,
+                                PathOf(asker.gameObject()));
 }
 
 void Toolkit::NoticeResize() {

@@ -6,8 +6,11 @@
 #include "core/lists/CallbackList.h"
 #include "platform/engine/graphics/Material.h"
 
+#include <set>
+
 namespace peldram {
 
+class Component;
 class Font;
 class UIAtlas;
 
@@ -44,6 +47,10 @@ public:
     // Brings the draw calls up to date without waiting for the frame's end, as before taking a picture.
     static void BuildDrawCalls();
 
+    // A picture asked for by a name that finds nothing draws nothing, so that is the only sign of a misspelling.
+    // Warns once for each name, with the object that asked.
+    static void ReportMissingPicture(std::string_view name, std::string_view where, const Component& asker);
+
 private:
     struct Services;
 
@@ -56,6 +63,7 @@ private:
     CallbackList<> mResizeCallbacks;
     std::unique_ptr<Services> mServices;
     std::vector<Subscription> mStages;
+    std::set<std::string, std::less<>> mMissingPictures;
 };
 
 void RegisterToolkitTypes();

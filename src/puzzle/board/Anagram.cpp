@@ -10,6 +10,7 @@
 #include "puzzle/board/CrossBoard.h"
 #include "puzzle/board/FingerTutorial.h"
 #include "puzzle/rules/BlocksFooter.h"
+#include "puzzle/rules/LevelCheck.h"
 #include "puzzle/words/WordGlobal.h"
 #include "puzzle/words/WordSound.h"
 #include "ui/R2UITools.h"
@@ -70,6 +71,8 @@ void Anagram::LoadLevel(int levelIndex, bool isTutorial) {
         throw LevelError(Format("the package {0} has no level {1}", words.PackageNameText(), position + 1));
     BlocksFooter& grids = BlocksFooter::Current();
     auto board = std::make_unique<JigsawBoard>(words.mPackage.levels[position], mFitMode, grids.vaildInitFooters);
+    // A player would find out only by getting stuck in it.
+    CheckFinishableLevel(board->Level(), board->Answers().Keywords(), board->GetFitCount());
 
     CancelDrag();
     for (const auto& view : std::exchange(mBoxWidgetRoots, {}))

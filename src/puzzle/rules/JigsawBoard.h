@@ -27,6 +27,8 @@ public:
     std::optional<int> FittingCandidate() const { return mFittingCandidate; }
     const Occupancy& Cells() const { return mInitInfos; }
     const CrossAnswers& Answers() const { return mCrossAnswerInfos; }
+    // How many pieces the board keeps dealt.
+    int GetFitCount() const { return mCrossFitCount; }
 
     // By root index. Pieces are dealt in this order, so those on the board come first and the queue follows.
     std::span<const Piece> Pieces() const { return mPieces; }

@@ -13,4 +13,8 @@ std::vector<CrossKeyword> CheckEditableLevel(const WordData::LEVEL& level);
 // What the board needs: the pieces spell every answer's word at least once. Returns the answers.
 std::vector<CrossKeyword> CheckPlayableLevel(const WordData::LEVEL& level);
 
+// That a playable level can be finished with so many pieces on the board at a time. The board deals more only when a
+// word is solved, so pieces dealt in an order in which no word lies whole among them leave the player stuck.
+void CheckFinishableLevel(const WordData::LEVEL& level, std::span<const CrossKeyword> keywords, int fitCount);
+
 } // namespace peldram

@@ -2,6 +2,7 @@
 
 #include "assets/pools/AssetPoolManager.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace peldram {
 
@@ -63,8 +64,11 @@ void VexaLazyTexture::VerifyTexture() {
         mCache = pool->LoadAsync(mUri);
 
     mState = !mAsync || PollAsyncLoad() ? State::Done : State::Async;
-    if (mState == State::Done)
-        mLazyMarkRepaint = true;
+    if (mState != State::Done)
+        return;
+    mLazyMarkRepaint = true;
+    if (pool && !mUri.empty() && (!mCache || mCache->isFail()))
+        Toolkit::ReportMissingPicture(mUri, "among the assets", *this);
 }
 
 bool VexaLazyTexture::PollAsyncLoad() {

@@ -286,6 +286,38 @@ TEST_F(DrawingTest, ALazyAtlasIsLoadedWhileDrawnAndCanBeTakenBack) {
     EXPECT_EQ(loads, 3);
 }
 
+// A name that finds no picture draws nothing, so the warning is all that tells of a misspelling: one for each name,
+// naming the object that asked, and none for a name that is found.
+TEST_F(DrawingTest, APictureNameThatFindsNothingIsReportedOnceWithItsAsker) {
+    Toolkit::Hooks().loadAtlasMaterial = [&](const std::string& uri) {
+        const Handle<Material> material = Material::Create(Shader::Find(ClipShaders::kDefaultName));
+        material->SetMainTexture(Quarters(8));
+        return uri == "good" ? material : Handle<Material>();
+    };
+    Build(R"({"name": "Icons", "components": {"UIAtlas": {"lazy": true, "fileUri": "good",
+                "sprites": [{"name": "green", "rect": [4, 4, 4, 4]}]}}},
+             {"name": "Lost", "components": {"UIAtlas": {"lazy": true, "fileUri": "gone",
+                "sprites": [{"name": "green", "rect": [4, 4, 4, 4]}]}}},
+             {"name": "Found", "components": {"UISprite": {"atlas": "../Icons", "sprite": "green"}}},
+             {"name": "Row", "children": [
+                {"name": "Misspelt", "components": {"UISprite": {"atlas": "../../Icons", "sprite": "gren"}}},
+                {"name": "Again", "components": {"UISprite": {"atlas": "../../Icons", "sprite": "gren"}}}]},
+             {"name": "Nothing", "components": {"UISprite": {"atlas": "../Icons"}}},
+             {"name": "Orphan", "components": {"UISprite": {"atlas": "../Lost", "sprite": "green"}}})");
+    RunFrames(2);
+    Get<UISprite>("Found").SetSpriteName("gren");
+    RunFrames(2);
+    std::vector<std::string> warnings;
+    for (const std::string& line : log.Lines())
+        if (line.find("There is no picture") != std::string::npos)
+            warnings.push_back(line);
+    EXPECT_THAT(warnings, testing::UnorderedElementsAre(
+                              testing::EndsWith("There is no picture \"gren\" in the atlas Icons, which "
+                                                "Root/Test/Row/Misspelt asks for"),
+                              testing::EndsWith("There is no picture \"gone\" for an atlas, which "
+                                                "Root/Test/Lost asks for")));
+}
+
 TEST_F(DrawingTest, BoundsAreExactAndAreConstrainedToTheClip) {
     Build(R"({"name": "View", "position": [33.3, 7.7], "components": {"UIPanel":
                 {"clipping": "SoftClip", "clipRegion": [0, 0, 200, 200], "clipSoftness": [10, 0]}}, "children": [

@@ -58,6 +58,8 @@ Handle<Material> UIAtlas::LoadMaterial() {
         return {};
     const Handle<Material> material = load(mUri);
     mLazyFail = !material;
+    if (mLazyFail)
+        Toolkit::ReportMissingPicture(mUri, "for an atlas", *this);
     return material;
 }
 

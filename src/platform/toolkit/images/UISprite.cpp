@@ -1,6 +1,8 @@
 #include "platform/toolkit/images/UISprite.h"
 
+#include "core/Format.h"
 #include "platform/engine/objects/Fields.h"
+#include "platform/toolkit/Toolkit.h"
 
 namespace peldram {
 
@@ -26,8 +28,11 @@ std::optional<Vector2> UISprite::PictureSize() {
 
 void UISprite::OnFill(Geometry& geometry) {
     const Handle<Texture> texture = MainTexture();
-    if (const AtlasSprite* sprite = texture ? FindSprite() : nullptr)
+    const AtlasSprite* sprite = texture ? FindSprite() : nullptr;
+    if (sprite)
         FillWith(geometry, ImageSource::Cut(*texture, sprite->rect, sprite->border, mAtlas->UnitsPerTexel()));
+    else if (texture && !mSpriteName.empty())
+        Toolkit::ReportMissingPicture(mSpriteName, Format("in the atlas {0}", mAtlas->Name()), *this);
 }
 
 } // namespace peldram

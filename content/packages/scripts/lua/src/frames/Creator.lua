@@ -4,6 +4,8 @@
 local levels, screens, text, widgets = game.levels, game.screens, game.text, game.widgets
 
 local NOTICE_SECONDS = 4
+-- In the order of the board's modes.
+local DIFFICULTIES = {"easy", "normal", "hard"}
 local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
@@ -14,8 +16,8 @@ local BOARD_HALF, SIDE_HELP, KEEP_GAP = 328, 560, 36
 -- They outlast the frame, so that a trial comes back to its level and its colour.
 local chapterIndex, index, colorIndex = 1, 1, nil
 
-local function Notify(self, key)
-    local notice = {key = key}
+local function Notify(self, key, ...)
+    local notice = {key = key, values = {...}}
     self.notice = notice
     Refresh(self)
     lua_core.After(self.gameObject, NOTICE_SECONDS, function()
@@ -139,22 +141,43 @@ local function Shuffle(self)
     WordCreator.LoadRandomDraw(index)
 end
 
+-- The difficulties on which the level just saved gets stuck, which the board tells only by refusing to deal it. Dealing
+-- leaves the board's grid as the play board needs it, so the creator's grid is laid out again.
+local function FindStuck(self)
+    self.stuck = levels.StuckDifficulties(self.gameObject, levels.chapters[chapterIndex], index)
+    WordCreator.ShowCrossBoard()
+    if #self.stuck > 0 then
+        local names = {}
+        for _, difficulty in ipairs(self.stuck) do
+            names[#names + 1] = text.Get(DIFFICULTIES[difficulty])
+        end
+        Notify(self, "creator_stuck", table.concat(names, " / "))
+    end
+end
+
 -- The cut numbers the pieces from colour 1 on in the order of their colours, so the board is shown again as it was
 -- saved.
 local function Save(self)
-    self.failure, self.isCut = "creator_uncut", false
+    self.failure, self.isCut, self.stuck = "creator_uncut", false, nil
     if not Morvid.PCall(WordCreator.ClickCutup, index) then
         Notify(self, "creator_unsaved")
         return false
     end
     if self.isCut then
+        Morvid.PCall(FindStuck, self)
         Morvid.PCall(WordCreator.LoadLevelDraw, index)
     end
     return self.isCut
 end
 
+-- A level that gets stuck on the player's difficulty stays here, where the notice says so.
 local function Try(self)
     if Save(self) then
+        for _, difficulty in ipairs(self.stuck or {}) do
+            if difficulty == game.save.data.difficulty then
+                return
+            end
+        end
         WordCreator.PlayGame(index)
     end
 end
@@ -240,7 +263,7 @@ end
 
 function Refresh(self)
     self.u_title.text = text.Get(levels.chapters[chapterIndex].title) .. " " .. index
-    local help = text.Get(self.notice and self.notice.key or "creator_help")
+    local help = self.notice and text.Get(self.notice.key, unpack(self.notice.values)) or text.Get("creator_help")
     self.u_help.text = help
     -- The column wraps by itself. A break after a letter or a stop becomes a space; after Chinese, nothing.
     self.u_sideHelp.text = help:gsub("([%w%p])\n", "%1 "):gsub("\n", "")

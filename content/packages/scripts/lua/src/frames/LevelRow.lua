@@ -25,8 +25,12 @@ local function StatusOf(level, state)
     if state == "NotReady" then
         return text.Failure(level)
     end
-    -- The level to clear is the one before that can be played.
+    -- The level to clear is the nearest one before that can be played and is not cleared yet: a level inserted before
+    -- those cleared, or one that has become ready since, may lie well before it.
     local before = levels.Beside(level, -1)
+    while before and levels.IsCleared(before) do
+        before = levels.Beside(before, -1)
+    end
     return text.Get("status_" .. state:lower(), before and before.number or 0)
 end
 

@@ -11,13 +11,29 @@ local function IsCount(value)
     return type(value) == "number" and value >= 0 and value < 2 ^ 31 and value % 1 == 0
 end
 
+-- The levels of a package that are cleared, by their keys (game.levels). Saves made before levels had keys hold a
+-- count instead: the levels from the first up to that one, which game.levels turns into their keys.
+local function IsClearedSet(cleared)
+    if IsCount(cleared) then
+        return true
+    elseif type(cleared) ~= "table" then
+        return false
+    end
+    for key, isCleared in pairs(cleared) do
+        if type(key) ~= "string" or isCleared ~= true then
+            return false
+        end
+    end
+    return true
+end
+
 -- The scramble has no checksum, so damage only shows in what comes out.
 local function IsSound(saved)
     if type(saved) ~= "table" or type(saved.cleared) ~= "table" then
         return false
     end
-    for _, count in pairs(saved.cleared) do
-        if not IsCount(count) then
+    for _, cleared in pairs(saved.cleared) do
+        if not IsClearedSet(cleared) then
             return false
         end
     end
@@ -38,7 +54,7 @@ end
 
 function Load()
     data = {
-        cleared = {}, -- how many levels of each word package
+        cleared = {}, -- of each word package, the keys of the levels cleared
         gold = lua_core.GetDefine(FIRST_GOLD),
         difficulty = 1,
         language = Morvid.IsCN() and "zh_cn" or "en_us",
@@ -76,7 +92,12 @@ function TakeFailure()
     return false
 end
 
-function SetCleared(package, count, prize)
-    data.cleared[package] = count
+function SetCleared(package, key, prize)
+    local cleared = data.cleared[package]
+    if type(cleared) ~= "table" then
+        cleared = {}
+        data.cleared[package] = cleared
+    end
+    cleared[key] = true
     Set({gold = data.gold + prize})
 end

@@ -31,12 +31,13 @@ function Tip(level)
     return Morvid.CONST.deviceType == DESKTOP and levels[key .. "_desktop"] or levels[key] or ""
 end
 
--- The board's refusals of the levels that the creator saves half made are told in the player's language; any other in
--- the board's own words.
+-- The board's refusals of the levels that the creator saves half made, or cut so that they get stuck, are told in the
+-- player's language; any other in the board's own words.
 local FAILURES = {
     {"has no pieces", "not_ready_no_pieces"},
     {"has no answers", "not_ready_no_words"},
     {'do not spell "([^"]*)"', "not_ready_unspelled"},
+    {"gets stuck", "not_ready_stuck"},
 }
 
 -- Why the level cannot be played, as the player is told.
