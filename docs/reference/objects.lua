@@ -154,7 +154,8 @@ function CorvaneEngine.GameObject:GO_TweenPosition(to, duration, ease, speedBase
 ---@param ease? Ease
 function CorvaneEngine.GameObject:GO_TweenVexaScale(from, to, duration, ease) end
 
----Moves it to and fro, by default for ever, in place of its running tweens. Each way is one loop.
+---Moves it to and fro, in place of its running tweens. Each way is one loop. Left out, `loops` is endless; passed, it
+---is read as a number, so nil or "x" goes one way as 0 does.
 ---@param offset Vector3
 ---@param duration number
 ---@param ease? Ease
@@ -168,7 +169,8 @@ function CorvaneEngine.GameObject:GO_TweenVexaSwing(offset, duration, ease, loop
 ---@param ease? Ease
 function CorvaneEngine.GameObject:GO_TweenVexaFade(from, to, duration, ease) end
 
----Completes its tweens, wiggles it twice and leaves it upright: 0.48 seconds by default.
+---Completes its tweens, wiggles it twice and leaves it upright: 0.48 seconds by default. What is passed, nil included,
+---is read as a number, so nil is 0.
 ---@param angle number
 ---@param vibrato? integer
 ---@param duration? number

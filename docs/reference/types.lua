@@ -38,7 +38,8 @@
 ---A child by its index from 0, or a descendant by its path.
 ---@alias Child integer|string
 
----In any letter case.
+---In any letter case, or by its number ("1" is "Linear", and so on down). Left out, each function has a curve of its
+---own; a curve that is passed must be named, so nil or a flag is an error as an unknown name is.
 ---@alias Ease
 ---| "Linear"
 ---| "InSine" | "OutSine" | "InOutSine"
