@@ -19,7 +19,8 @@ CorvaneEngine.Object = {}
 ---@field GO_onUpdate (fun())? Called in every frame while it is active. Write only.
 CorvaneEngine.GameObject = {}
 
----A descendant by names joined with "/", active or not.
+---A descendant by names joined with "/", active or not; never the object itself or one above it, so "", "." and ".."
+---find nothing.
 ---@param path string
 ---@return GameObject?
 function CorvaneEngine.GameObject:GO_Find(path) end

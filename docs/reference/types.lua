@@ -35,7 +35,7 @@
 ---@field gameObject GameObject
 ---@field Component LuaCSFrame|ScrollSurface|Object
 
----A child by its index from 0, or a descendant by its path.
+---A child by its index from 0, or a descendant by its path. A path names children only: "", "." and ".." find none.
 ---@alias Child integer|string
 
 ---In any letter case, or by its number ("1" is "Linear", and so on down). Left out, each function has a curve of its

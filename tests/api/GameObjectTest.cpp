@@ -64,6 +64,23 @@ TEST_F(GameObjectTest, ChildrenAreFoundByIndexOrPath) {
                   {"box:GO_AddChild('lid')", "invalid arguments to method: GO_AddChild"}});
 }
 
+// Neither the object itself nor one above it is at a path, whatever the path: a lookup answers nothing, or fails.
+TEST_F(GameObjectTest, APathNamesOnlyDescendants) {
+    box->AddComponent<UIPanel>();
+    lid->AddComponent<UIPanel>();
+    lid->AddComponent<Animator>();
+    ExpectValues(
+        {{"box:GO_Find(), box:GO_Find(''), box:GO_Find('.'), box:GO_Find('..')", "nil, nil, nil, nil"},
+         {"box:GO_Find('./lid'), box:GO_Find('lid/..'), box:GO_Find('lid') ~= nil", "nil, nil, true"},
+         {"lid:GO_GetComponent('UIPanel', ''), lid:GO_GetComponent('UIPanel', '.')", "nil, nil"},
+         {"lid:GO_GetComponent('UIPanel', '..'), box:GO_GetFontString('lid/..')", "nil, nil"},
+         {"lid:GO_GetComponent('UIPanel', nil) ~= nil, box:GO_GetComponent('UIPanel', '10') ~= nil", "true, true"}});
+    ExpectErrors({{"lid:Animator_Stop('.')", kHostFailure},
+                  {"lid:Animator_Stop('..')", kHostFailure},
+                  {"box:Animator_Play('open', 'lid/.')", kHostFailure}});
+    EXPECT_TRUE(lid->GetComponent<Animator>()->IsEnabled());
+}
+
 TEST_F(GameObjectTest, EveryComponentClassIsFoundByItsName) {
     EXPECT_EQ(Eval("Morvid.AppLoad_GetInstance():GO_GetComponent('GameApp') ~= nil"), "true");
     for (const char* name : {"GameApp", "TcpClient", "LowMemoryManager", "AudioSourceMgr", "MBLocalization", "iap",

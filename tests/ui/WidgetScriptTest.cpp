@@ -259,13 +259,13 @@ TEST_F(WidgetScriptTest, DisabledControlsIgnoreThePlayer) {
 TEST_F(WidgetScriptTest, ScriptsFindAndShapeWidgets) {
     Run("button.GO_index, button.GO_depth, field.text = 7, -3, 'set' title:SetPosition(1, 2, '3') title:SetPosition(4, "
         "5)");
-    ExpectValues(
-        {{"button:GetFontString(1).text, button:GetFontString('Caption').text", "'Go', 'Go'"},
-         {"button:GetFontString(), button:GetFontString(2), button:GetFontString('1')", "nil, nil, nil"},
-         {"Any.GetName(check:GetCheckedTexture()), button:GetLazyTexture('../Picture'):GetLeftPad()", "'Mark', 50"},
-         {"field:GetTextField().text", "'set'"},
-         {"button:GetTexture().GO_index, check.GO_index, button.GO_depth", "7, 0, -3"},
-         {"title:GetPosition()", "4, 5, 3"}});
+    ExpectValues({{"button:GetFontString(1).text, button:GetFontString('Caption').text", "'Go', 'Go'"},
+                  {"button:GetFontString(), button:GetFontString(2), button:GetFontString('1')", "nil, nil, nil"},
+                  {"Any.GetName(check:GetCheckedTexture()), button:GetLazyTexture('../Picture')", "'Mark', nil"},
+                  {"button.GetLazyTexture(form.gameObject, 'Picture'):GetLeftPad()", "50"},
+                  {"field:GetTextField().text", "'set'"},
+                  {"button:GetTexture().GO_index, check.GO_index, button.GO_depth", "7, 0, -3"},
+                  {"title:GetPosition()", "4, 5, 3"}});
 
     VexaLazyTexture& picture = *At("Picture").GetComponent<VexaLazyTexture>();
     const std::pair<const char*, glm::ivec2> sizes[] = {{"picture:SetBaseOnWidth(202)", {202, 100}},
@@ -276,7 +276,7 @@ TEST_F(WidgetScriptTest, ScriptsFindAndShapeWidgets) {
         EXPECT_EQ(picture.Dimensions(), size) << lua;
     }
 
-    Run("picture:SetDrawFlip(7) picture:SetDrawDepth(4, '../Title') title:SetTextHeight(17.9) "
+    Run("picture:SetDrawFlip(7) picture.SetDrawDepth(form.gameObject, 4, 'Title') title:SetTextHeight(17.9) "
         "picture:SetGrayscale(true)");
     EXPECT_EQ(picture.GetFlip(), Flip::Both);
     EXPECT_EQ(At("Title").GetComponent<UILabel>()->Depth(), 4);
@@ -306,6 +306,7 @@ TEST_F(WidgetScriptTest, BadCallsAreScriptErrors) {
                   {"picture.SetDrawAlpha(form.gameObject, 1)", "invalid arguments to method: Component:SetDrawAlpha"},
                   {"picture:SetDrawDepth(1, 'nobody')", failure},
                   {"picture:SetDrawDepth(1, 7)", failure},
+                  {"picture:SetDrawDepth(1, '../Title')", failure},
                   {"slider.OnValueChanged = 5", "...bad function..."}});
     // A child that is no non-empty text is noted, and the widget itself is meant. A number reads as a text.
     for (const char* child : {"nil", "''", "{}", "true"}) {
