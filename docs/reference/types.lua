@@ -54,6 +54,8 @@
 ---| "InBounce" | "OutBounce" | "InOutBounce"
 ---| "Flash" | "InFlash" | "OutFlash" | "InOutFlash"
 
+---A name as it is written, or its number as digits: "0" is "OnClick" and "8" is "OnDrag". Anything else is an error,
+---blanks around a name and lists of names included. A number that none of these has binds nothing.
 ---@alias Handler
 ---| "OnClick" # (object)
 ---| "OnPointerDown" # (object, pressed), on press and on release

@@ -204,6 +204,19 @@ TEST_F(WidgetScriptTest, HandlersHearTheirEventsUntilRemoved) {
     EXPECT_FALSE(At("Title").GetComponent<UIEventListener>());
 }
 
+// A handler is a member's name as it is written or the text of its number, a number passing as its text.
+TEST_F(WidgetScriptTest, AHandlerIsAMemberOrItsNumber) {
+    Run(R"(button:SetScript("00", hear("zero")) button:SetScript(8, hear("drag"))
+           button:SetScript("13", hear("none")) button:SetScript("255", hear("none")))");
+    const std::string failure = "[SafeCall] : exception \n...";
+    for (const std::string name :
+         {"'OnClick,OnDrag'", "' OnClick'", "'OnClick '", "'-1'", "'+0'", "'256'", "1.5", "''", "{}"})
+        ExpectErrors({{"button:SetScript(" + name + ", hear('bad'))", failure},
+                      {"Any.RemoveScript(button, " + name + ")", failure}});
+    Drag(Point(0, 450), Point(20, 440), 1);
+    EXPECT_EQ(Heard(), "drag Button 20 -10, zero Button");
+}
+
 TEST_F(WidgetScriptTest, AHandlerMayFailOrReplaceItselfAndIsReleasedWithItsObject) {
     Run(R"(bound = setmetatable({}, {__mode = "k"})
            function bind(handler) bound[handler] = true button:SetScript("OnClick", handler) end
