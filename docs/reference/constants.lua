@@ -83,7 +83,8 @@ function Morvid.CONST.GetSwitchMusic() end
 ---@param value integer
 function Morvid.CONST.SetSwitchMusic(value) end
 
----Sets the touch area of a piece's cell, as "width*height".
+---Sets the touch area of a piece's cell, as "width*height". A part that is no decimal number ("inf" and "nan" are none)
+---counts as 0.
 ---@param size string
 function Morvid.CONST.SetLetterBoxSize(size) end
 

@@ -19,7 +19,8 @@ CorvaneEngine.Object = {}
 ---@field GO_onUpdate (fun())? Called in every frame while it is active. Write only.
 CorvaneEngine.GameObject = {}
 
----A descendant by names joined with "/", active or not.
+---A descendant by names joined with "/", active or not; never the object itself or one above it, so "", "." and ".."
+---find nothing.
 ---@param path string
 ---@return GameObject?
 function CorvaneEngine.GameObject:GO_Find(path) end
@@ -154,7 +155,8 @@ function CorvaneEngine.GameObject:GO_TweenPosition(to, duration, ease, speedBase
 ---@param ease? Ease
 function CorvaneEngine.GameObject:GO_TweenVexaScale(from, to, duration, ease) end
 
----Moves it to and fro, by default for ever, in place of its running tweens. Each way is one loop.
+---Moves it to and fro, in place of its running tweens. Each way is one loop. Left out, `loops` is endless; passed, it
+---is read as a number, so nil or "x" goes one way as 0 does.
 ---@param offset Vector3
 ---@param duration number
 ---@param ease? Ease
@@ -168,7 +170,8 @@ function CorvaneEngine.GameObject:GO_TweenVexaSwing(offset, duration, ease, loop
 ---@param ease? Ease
 function CorvaneEngine.GameObject:GO_TweenVexaFade(from, to, duration, ease) end
 
----Completes its tweens, wiggles it twice and leaves it upright: 0.48 seconds by default.
+---Completes its tweens, wiggles it twice and leaves it upright: 0.48 seconds by default. What is passed, nil included,
+---is read as a number, so nil is 0.
 ---@param angle number
 ---@param vibrato? integer
 ---@param duration? number

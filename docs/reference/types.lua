@@ -35,10 +35,11 @@
 ---@field gameObject GameObject
 ---@field Component LuaCSFrame|ScrollSurface|Object
 
----A child by its index from 0, or a descendant by its path.
+---A child by its index from 0, or a descendant by its path. A path names children only: "", "." and ".." find none.
 ---@alias Child integer|string
 
----In any letter case.
+---In any letter case, or by its number ("1" is "Linear", and so on down). Left out, each function has a curve of its
+---own; a curve that is passed must be named, so nil or a flag is an error as an unknown name is.
 ---@alias Ease
 ---| "Linear"
 ---| "InSine" | "OutSine" | "InOutSine"
@@ -53,6 +54,8 @@
 ---| "InBounce" | "OutBounce" | "InOutBounce"
 ---| "Flash" | "InFlash" | "OutFlash" | "InOutFlash"
 
+---A name as it is written, or its number as digits: "0" is "OnClick" and "8" is "OnDrag". Anything else is an error,
+---blanks around a name and lists of names included. A number that none of these has binds nothing.
 ---@alias Handler
 ---| "OnClick" # (object)
 ---| "OnPointerDown" # (object, pressed), on press and on release

@@ -4,7 +4,7 @@
 //
 //     void LuaToDoor::Register() {
 //         const auto scope = RgsClass<Door, Component>("Door");
-//         FunctionX("Open", [](Door& door, std::optional<float> speed) { door.Open(speed.value_or(1)); });
+//         FunctionX("Open", [](Door& door, OptionalArg<float> speed) { door.Open(speed.value_or(1)); });
 //         FunctionX("GetSize", [](Door& door) { return std::tuple(door.width, door.height); });
 //         FunctionX("Lock", {2, "Usage: Lock(key)", "invalid arguments to method: Door:Lock"},
 //                   [](Door& door, const std::string& key) { return door.Lock(key); });

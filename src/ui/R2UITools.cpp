@@ -81,7 +81,7 @@ std::optional<std::string> R2UITools::Load(std::string_view fileName) {
 }
 
 Handle<Transform> R2UIPrefs::FindCall(Handle<Transform> transform, std::string_view path) {
-    return transform ? transform->Find(path) : nullptr;
+    return transform ? transform->FindDescendant(path) : nullptr;
 }
 
 Handle<GameObject> R2UIPrefs::GO_FindCall(Handle<Transform> transform, std::string_view path) {

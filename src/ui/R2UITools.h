@@ -32,7 +32,7 @@ struct R2UITools {
     static std::optional<std::string> Load(std::string_view fileName);
 };
 
-// Descendants, and their widgets, by child path.
+// Descendants, and their widgets, by child path (Transform::FindDescendant): never the object itself or one above it.
 struct R2UIPrefs {
     static Handle<Transform> FindCall(Handle<Transform> transform, std::string_view path);
     static Handle<GameObject> GO_FindCall(Handle<Transform> transform, std::string_view path);

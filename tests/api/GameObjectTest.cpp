@@ -64,6 +64,23 @@ TEST_F(GameObjectTest, ChildrenAreFoundByIndexOrPath) {
                   {"box:GO_AddChild('lid')", "invalid arguments to method: GO_AddChild"}});
 }
 
+// Neither the object itself nor one above it is at a path, whatever the path: a lookup answers nothing, or fails.
+TEST_F(GameObjectTest, APathNamesOnlyDescendants) {
+    box->AddComponent<UIPanel>();
+    lid->AddComponent<UIPanel>();
+    lid->AddComponent<Animator>();
+    ExpectValues(
+        {{"box:GO_Find(), box:GO_Find(''), box:GO_Find('.'), box:GO_Find('..')", "nil, nil, nil, nil"},
+         {"box:GO_Find('./lid'), box:GO_Find('lid/..'), box:GO_Find('lid') ~= nil", "nil, nil, true"},
+         {"lid:GO_GetComponent('UIPanel', ''), lid:GO_GetComponent('UIPanel', '.')", "nil, nil"},
+         {"lid:GO_GetComponent('UIPanel', '..'), box:GO_GetFontString('lid/..')", "nil, nil"},
+         {"lid:GO_GetComponent('UIPanel', nil) ~= nil, box:GO_GetComponent('UIPanel', '10') ~= nil", "true, true"}});
+    ExpectErrors({{"lid:Animator_Stop('.')", kHostFailure},
+                  {"lid:Animator_Stop('..')", kHostFailure},
+                  {"box:Animator_Play('open', 'lid/.')", kHostFailure}});
+    EXPECT_TRUE(lid->GetComponent<Animator>()->IsEnabled());
+}
+
 TEST_F(GameObjectTest, EveryComponentClassIsFoundByItsName) {
     EXPECT_EQ(Eval("Morvid.AppLoad_GetInstance():GO_GetComponent('GameApp') ~= nil"), "true");
     for (const char* name : {"GameApp", "TcpClient", "LowMemoryManager", "AudioSourceMgr", "MBLocalization", "iap",
@@ -155,7 +172,7 @@ TEST_F(GameObjectTest, AnUpdateFunctionMayFailReplaceItselfOrDeleteItsComponent)
 
 TEST_F(GameObjectTest, MovesSnapAndTakeTheirCurveAndSpeed) {
     const std::vector<Case> afterHalfASecond = {
-        {"1", "50"}, {"1, 'inquad'", "25"}, {"1, 5", "25"}, {"25, nil, true", "12"}, {"1.5, 'Linear', 1", "33"}};
+        {"1", "50"}, {"1, 'inquad'", "25"}, {"1, 5", "25"}, {"25, 'Linear', true", "12"}, {"1.5, 'Linear', 1", "33"}};
     for (const Case& each : afterHalfASecond) {
         Run("box:GO_SetPosition(0, 0); box:GO_TweenPosition({x = 99.9}, " + each.lua + ")");
         RunSeconds(0.5f);
@@ -164,6 +181,52 @@ TEST_F(GameObjectTest, MovesSnapAndTakeTheirCurveAndSpeed) {
     }
     ExpectErrors({{"box:GO_TweenPosition({x = 1}, 1, 'Wobbly')", kHostFailure}});
     EXPECT_FALSE(Tweens::IsTweening(box->transform()));
+}
+
+TEST_F(GameObjectTest, ACurveThatIsPassedMustBeNamed) {
+    const Handle<UIPanel> panel = box->AddComponent<UIPanel>();
+    const std::string noName =
+        "[SafeCall] : exception \nan easing curve goes by its name or number, such as \"Linear\"";
+    ExpectErrors({{"box:GO_TweenPosition({x = 1}, 1, nil)", noName},
+                  {"box:GO_TweenVexaScale({x = 2}, {x = 3}, 1, false)", noName},
+                  {"box:GO_TweenVexaSwing({x = 1}, 1, nil, 2)", noName},
+                  {"box:GO_TweenVexaFade(0.5, 1, 1, {})", noName}});
+    EXPECT_FALSE(Tweens::IsTweening(box->transform()));
+    // What was set before the curve was read stays.
+    EXPECT_EQ(std::tuple(box->transform().LocalScale().x, panel->Alpha()), std::tuple(2, 0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(panel->Alpha(), 0.5f);
+}
+
+// Whatever the caller passes, nil included, is read as a number is; only what is left out takes the default.
+TEST_F(GameObjectTest, AnOptionalArgumentThatIsPassedCountsEvenAsNil) {
+    const std::vector<Case> secondsRunning = {
+        {"GO_TweenVexaSwing({x = 10}, 0.25, 'Linear')", "endless"},
+        {"GO_TweenVexaSwing({x = 10}, 0.25, 'Linear', nil)", "0.25"},
+        {"GO_TweenVexaSwing({x = 10}, 0.25, 'Linear', 'x')", "0.25"},
+        {"GO_TweenVexaSwing({x = 10}, 0.25, 'Linear', '3')", "0.75"},
+        {"GO_TweenVexaTwist(15)", "0.48"},
+        {"GO_TweenVexaTwist(15, nil, nil, nil)", "0"},
+        {"GO_TweenVexaTwist(15, 'x', 'x', 'x')", "0"},
+        {"GO_TweenVexaTwist(15, 2, 0.2)", "0.52"},
+        {"GO_TweenVexaTwist(15, 2, nil, 0.1)", "0.2"},
+        {"GO_TweenVexaTwist(15, nil, '0.1', {})", "0.2"},
+    };
+    for (const Case& each : secondsRunning) {
+        Run("box:GO_TweenVexaKill(); box:" + each.lua);
+        if (each.expected == "endless") {
+            RunSeconds(5);
+            EXPECT_TRUE(Tweens::IsTweening(box->transform())) << each.lua;
+            continue;
+        }
+        const float seconds = std::stof(each.expected);
+        if (seconds > 0) {
+            RunSeconds(seconds - 0.05f);
+            EXPECT_TRUE(Tweens::IsTweening(box->transform())) << each.lua;
+        }
+        RunSeconds(0.1f);
+        EXPECT_FALSE(Tweens::IsTweening(box->transform())) << each.lua;
+    }
 }
 
 TEST_F(GameObjectTest, AScaleTweenSetsAButtonsRestScaleOnlyAtItsEnd) {
@@ -185,7 +248,7 @@ TEST_F(GameObjectTest, AnEndlessSwingStopsWhereItStands) {
     EXPECT_EQ(Eval("box:GO_GetPosition()"), "70, 0, 0");
     RunSeconds(0.5f);
     EXPECT_EQ(Run("box:GO_TweenVexaKill(true); return box:GO_GetPosition()"), "40, 0, 4");
-    Run("box:GO_TweenVexaSwing({y = 5}, 0.1, nil, 2)");
+    Run("box:GO_TweenVexaSwing({y = 5}, 0.1, 'Linear', 2)");
     RunSeconds(1);
     EXPECT_EQ(Eval("box:GO_GetPosition()"), "40, 0, 4");
     EXPECT_FALSE(Tweens::IsTweening(box->transform()));

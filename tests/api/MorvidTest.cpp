@@ -201,8 +201,9 @@ TEST_F(MorvidTest, SettingsReachTheHost) {
                   {"Morvid.CONST.SetOptIP('') or Morvid.CONST.GetOptIP()", "''"},
                   {"Morvid.CONST.SetOptIP() or Morvid.CONST.GetOptIP()", "nil"},
                   {"Morvid.CONST.ScreenDpi, Morvid.CONST.GameUseful", "'0', 'Recording'"}});
-    const std::pair<std::string, std::vector<float>> sizes[] = {
-        {"1.5*2", {1.5f, 2}}, {"3", {3, 0}}, {"1*2*3", {1, 2}}, {"x*4", {0, 4}}};
+    const std::pair<std::string, std::vector<float>> sizes[] = {{"1.5*2", {1.5f, 2}}, {"3", {3, 0}},
+                                                                {"1*2*3", {1, 2}},    {"x*4", {0, 4}},
+                                                                {"inf*nan", {0, 0}},  {"-Infinity*2.5e1", {0, 25}}};
     for (const auto& [text, size] : sizes) {
         Run("Morvid.CONST.SetLetterBoxSize('" + text + "')");
         EXPECT_EQ(GameDefine::Current().clickSize, size) << text;

@@ -162,6 +162,11 @@ TEST_F(Bridge, NumbersAndTextsConvert) {
         AddEcho<Color>("color");
         AddEcho<Side>("side");
         AddEcho<HostValue>("any");
+        // Whether the argument was there, and what it reads as.
+        FunctionX("arg", [](OptionalArg<float> value) { return std::tuple(value.has_value(), value.value_or(-1)); });
+        FunctionX("argText", [](OptionalArg<std::optional<std::string>> text) {
+            return std::tuple(text.has_value(), text.value_or("left out"));
+        });
     }
     ExpectValues({
         {"as.bool(0)", "true, false"},
@@ -181,6 +186,12 @@ TEST_F(Bridge, NumbersAndTextsConvert) {
          "0, -0, -1.5, nil, nil, nil"},
         {"as.text(5)", "'5', true"},
         {"as.text({})", "nil, false"},
+        {"{as.arg()}, {as.arg(nil)}, {as.arg('x')}, {as.arg({})}, {as.arg('2.5')}",
+         "{false, -1}, {true, 0}, {true, 0}, {true, 0}, {true, 2.5}"},
+        {"as.argText()", "false, 'left out'"},
+        {"as.argText(nil)", "true, nil"},
+        {"as.argText(false)", "true, nil"},
+        {"as.argText(5)", "true, '5'"},
         {"#as.buffer('a\\0b'), select(2, as.buffer(5))", "3, false"},
         {"as.vector({x = 1, z = 3})", "{x=1, y=0, z=3}, true"},
         {"as.color({g = 0.5})", "{a=1, b=0, g=0.5, r=0}, true"},

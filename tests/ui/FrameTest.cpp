@@ -58,8 +58,10 @@ protected:
                       color, side, module);
     }
 
-    static Handle<GameObject> Part(std::string_view frame, std::string_view path) {
-        return R2UIPrefs::GO_FindCall_X(R2UI2DParent::GetLuaCSFrame(frame)->gameObject(), path);
+    // The frame's object, or a descendant of it.
+    static Handle<GameObject> Part(std::string_view frame, std::string_view path = {}) {
+        const Handle<GameObject> root = &R2UI2DParent::GetLuaCSFrame(frame)->gameObject();
+        return path.empty() ? root : R2UIPrefs::GO_FindCall_X(root, path);
     }
 
     Color32 Middle() {
@@ -85,7 +87,7 @@ TEST_F(FrameTest, FramesStartHiddenAndStackByStratumAndLevel) {
     EXPECT_EQ(Eval("b.Component:GetFrameStrata(), b.Component:GetFrameLevel()"), "'LOW', 102");
     Run("b.Component:Hide() a.Component:Show(2)");
     EXPECT_THAT(Middle(), IsColor(0xff0000));
-    EXPECT_EQ(Part("a", ".")->transform().LocalPosition().z, 1280);
+    EXPECT_EQ(Part("a")->transform().LocalPosition().z, 1280);
 
     ExpectErrors({{"Pebla.CreateFrame('a')", "Usage: CreateFrame(\"name\", \"prefab\")"},
                   {"a.Component:SetFrameStrata('dialog')", "[SafeCall] : exception \n..."},
@@ -110,7 +112,7 @@ TEST_F(FrameTest, AHiddenFrameStaysHiddenWhenTheWindowGrows) {
 TEST_F(FrameTest, HandlersMayChangeWhoListens) {
     Run("for name in ('abcde'):gmatch('.') do Pebla.CreateFrame(name, red) end");
     Run("Pebla.a.Component:RegisterEvent('PING')");
-    Part("e", ".")->DestroyImmediate();
+    Part("e")->DestroyImmediate();
     Run(R"(react.a = function(self)
                self.Component:UnregisterEvent('PING')
                Pebla.DestroyFrame('c')
@@ -146,7 +148,7 @@ TEST_F(FrameTest, AFrameMadeUnderTheSameNameByOnLoadLivesOn) {
 
 TEST_F(FrameTest, LongHiddenFramesAreCollectedOneAtATime) {
     Run("Pebla.CreateFrame('old', red) Pebla.CreateFrame('shown', red).Component:Show()");
-    const Handle<GameObject> old = Part("old", ".");
+    const Handle<GameObject> old = Part("old");
     old->SetName("shown");
     Time::Skip(1);
     Run("Pebla.CreateFrame('newer', red)");
@@ -224,7 +226,7 @@ TEST_F(FrameTest, FramesWorkWithoutACanvasButPointsCannotBeMapped) {
     EXPECT_EQ(Eval("Pebla.WorldToScreenPoint({x = 0, y = 1}).y, Pebla.GetTouchPos()"), "1280");
     canvas->DestroyImmediate();
     Run("Pebla.CreateFrame('a', red).Component:Show(2)");
-    EXPECT_EQ(Part("a", ".")->transform().LocalPosition().z, 640);
+    EXPECT_EQ(Part("a")->transform().LocalPosition().z, 640);
     ExpectErrors({{"Pebla.ScreenToWorldPoint({})", "[SafeCall] : exception \n..."}});
 }
 
@@ -293,10 +295,10 @@ TEST_F(FrameTest, ANewScreenFadeLeavesTheRunningOneToEndInItsOwnTime) {
 
 TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {
     Run("Pebla.CreateFrame('a', red)");
-    R2UITools::SetActive(Part("a", "."), true);
+    R2UITools::SetActive(Part("a"), true);
     EXPECT_FALSE(R2UITools::GetActive(Part("a", "Tip")));
     R2UITools::SetActive(Part("a", "Box"), false);
-    R2UITools::SetActive(Part("a", "."), true);
+    R2UITools::SetActive(Part("a"), true);
     EXPECT_TRUE(R2UITools::GetActive(Part("a", "Tip")));
 }
 

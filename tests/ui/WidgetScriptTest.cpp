@@ -204,6 +204,19 @@ TEST_F(WidgetScriptTest, HandlersHearTheirEventsUntilRemoved) {
     EXPECT_FALSE(At("Title").GetComponent<UIEventListener>());
 }
 
+// A handler is a member's name as it is written or the text of its number, a number passing as its text.
+TEST_F(WidgetScriptTest, AHandlerIsAMemberOrItsNumber) {
+    Run(R"(button:SetScript("00", hear("zero")) button:SetScript(8, hear("drag"))
+           button:SetScript("13", hear("none")) button:SetScript("255", hear("none")))");
+    const std::string failure = "[SafeCall] : exception \n...";
+    for (const std::string name :
+         {"'OnClick,OnDrag'", "' OnClick'", "'OnClick '", "'-1'", "'+0'", "'256'", "1.5", "''", "{}"})
+        ExpectErrors({{"button:SetScript(" + name + ", hear('bad'))", failure},
+                      {"Any.RemoveScript(button, " + name + ")", failure}});
+    Drag(Point(0, 450), Point(20, 440), 1);
+    EXPECT_EQ(Heard(), "drag Button 20 -10, zero Button");
+}
+
 TEST_F(WidgetScriptTest, AHandlerMayFailOrReplaceItselfAndIsReleasedWithItsObject) {
     Run(R"(bound = setmetatable({}, {__mode = "k"})
            function bind(handler) bound[handler] = true button:SetScript("OnClick", handler) end
@@ -259,13 +272,13 @@ TEST_F(WidgetScriptTest, DisabledControlsIgnoreThePlayer) {
 TEST_F(WidgetScriptTest, ScriptsFindAndShapeWidgets) {
     Run("button.GO_index, button.GO_depth, field.text = 7, -3, 'set' title:SetPosition(1, 2, '3') title:SetPosition(4, "
         "5)");
-    ExpectValues(
-        {{"button:GetFontString(1).text, button:GetFontString('Caption').text", "'Go', 'Go'"},
-         {"button:GetFontString(), button:GetFontString(2), button:GetFontString('1')", "nil, nil, nil"},
-         {"Any.GetName(check:GetCheckedTexture()), button:GetLazyTexture('../Picture'):GetLeftPad()", "'Mark', 50"},
-         {"field:GetTextField().text", "'set'"},
-         {"button:GetTexture().GO_index, check.GO_index, button.GO_depth", "7, 0, -3"},
-         {"title:GetPosition()", "4, 5, 3"}});
+    ExpectValues({{"button:GetFontString(1).text, button:GetFontString('Caption').text", "'Go', 'Go'"},
+                  {"button:GetFontString(), button:GetFontString(2), button:GetFontString('1')", "nil, nil, nil"},
+                  {"Any.GetName(check:GetCheckedTexture()), button:GetLazyTexture('../Picture')", "'Mark', nil"},
+                  {"button.GetLazyTexture(form.gameObject, 'Picture'):GetLeftPad()", "50"},
+                  {"field:GetTextField().text", "'set'"},
+                  {"button:GetTexture().GO_index, check.GO_index, button.GO_depth", "7, 0, -3"},
+                  {"title:GetPosition()", "4, 5, 3"}});
 
     VexaLazyTexture& picture = *At("Picture").GetComponent<VexaLazyTexture>();
     const std::pair<const char*, glm::ivec2> sizes[] = {{"picture:SetBaseOnWidth(202)", {202, 100}},
@@ -276,7 +289,7 @@ TEST_F(WidgetScriptTest, ScriptsFindAndShapeWidgets) {
         EXPECT_EQ(picture.Dimensions(), size) << lua;
     }
 
-    Run("picture:SetDrawFlip(7) picture:SetDrawDepth(4, '../Title') title:SetTextHeight(17.9) "
+    Run("picture:SetDrawFlip(7) picture.SetDrawDepth(form.gameObject, 4, 'Title') title:SetTextHeight(17.9) "
         "picture:SetGrayscale(true)");
     EXPECT_EQ(picture.GetFlip(), Flip::Both);
     EXPECT_EQ(At("Title").GetComponent<UILabel>()->Depth(), 4);
@@ -306,6 +319,7 @@ TEST_F(WidgetScriptTest, BadCallsAreScriptErrors) {
                   {"picture.SetDrawAlpha(form.gameObject, 1)", "invalid arguments to method: Component:SetDrawAlpha"},
                   {"picture:SetDrawDepth(1, 'nobody')", failure},
                   {"picture:SetDrawDepth(1, 7)", failure},
+                  {"picture:SetDrawDepth(1, '../Title')", failure},
                   {"slider.OnValueChanged = 5", "...bad function..."}});
     // A child that is no non-empty text is noted, and the widget itself is meant. A number reads as a text.
     for (const char* child : {"nil", "''", "{}", "true"}) {

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace peldram {
 
 using namespace LuaRgsHelper;
@@ -79,8 +81,11 @@ void SetLetterBoxSize(std::optional<std::string_view> sizes) {
     if (!sizes)
         throw std::invalid_argument("SetLetterBoxSize needs a text of the form \"width*height\"");
     std::vector<float> size;
-    for (const std::string_view part : Split(*sizes, '*'))
-        size.push_back(ParseNumber<float>(part).value_or(0));
+    for (const std::string_view part : Split(*sizes, '*')) {
+        // "inf" and "nan" are no decimal numbers, and no size either.
+        const std::optional<float> number = ParseNumber<float>(part);
+        size.push_back(number && std::isfinite(*number) ? *number : 0);
+    }
     size.resize(2);
     GameDefine::Current().clickSize = std::move(size);
 }

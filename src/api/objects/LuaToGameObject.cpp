@@ -45,7 +45,7 @@ void DestroyChild(Transform& self, int index) {
 }
 
 void AddHierarchyMembers() {
-    FunctionX("GO_Find", [](Transform& self, std::string_view path) { return ObjectOf(self.Find(path)); });
+    FunctionX("GO_Find", [](Transform& self, std::string_view path) { return ObjectOf(self.FindDescendant(path)); });
     FunctionX("GO_DestroySelf", DestroySelf);
     FunctionX("GO_GetChild", GetChild);
     FunctionX("GO_AddChild", AddChild);

@@ -18,17 +18,22 @@ using namespace LuaRgsHelper;
 
 namespace {
 
-using EaseName = std::optional<std::string_view>;
-using Number = std::optional<float>;
+// Left out, it is the function's own curve. Given, it must name one: nil or a flag is no text and names none.
+using EaseName = OptionalArg<std::optional<std::string_view>>;
+// Only a number counts; anything else keeps what there is.
+using IfNumber = std::optional<float>;
 // Only true and false count.
 using StrictFlag = std::optional<bool>;
 
 // Called before the tween is made, so that an unknown name starts none.
 Ease ChooseEase(const EaseName& name, Ease fallback) {
-    const std::optional<Ease> ease = name ? ParseEase(*name) : fallback;
-    if (!ease)
-        throw std::invalid_argument(Format("there is no easing curve \"{0}\"", *name));
-    return *ease;
+    if (!name)
+        return fallback;
+    const std::optional<std::string_view>& text = *name;
+    if (const std::optional<Ease> ease = text ? ParseEase(*text) : std::nullopt)
+        return *ease;
+    throw std::invalid_argument(text ? Format("there is no easing curve \"{0}\"", *text)
+                                     : "an easing curve goes by its name or number, such as \"Linear\"");
 }
 
 template <class T>
@@ -58,7 +63,7 @@ void TweenScale(Handle<GameObject> self, Vector3 from, Vector3 to, float duratio
     });
 }
 
-void TweenSwing(Transform* self, Vector3 offset, float duration, EaseName easeName, std::optional<int> loops) {
+void TweenSwing(Transform* self, Vector3 offset, float duration, EaseName easeName, OptionalArg<int> loops) {
     constexpr int kEndless = -1;
     if (!self)
         return;
@@ -83,7 +88,8 @@ void TweenFade(GameObject* self, float from, float to, float duration, EaseName 
     TweenExtension::DOFade(*panel, to, duration).SetTarget(*self).SetEase(ease);
 }
 
-void TweenTwist(Handle<Transform> self, float angle, std::optional<int> vibrato, Number duration, Number interval) {
+void TweenTwist(Handle<Transform> self, float angle, OptionalArg<int> vibrato, OptionalArg<float> duration,
+                OptionalArg<float> interval) {
     if (!self)
         return;
     Tweens::Kill(self, true);
@@ -101,7 +107,7 @@ void TweenKill(Transform* self, StrictFlag complete) {
         Tweens::Kill(*self, complete.value_or(false));
 }
 
-void TweenRotate(GameObject& self, int mode, Number value) {
+void TweenRotate(GameObject& self, int mode, IfNumber value) {
     enum Mode { kPlay = 1, kWait, kStop, kPlayUpdate };
     constexpr float kDefaultSpeed = 20;
     Rotate2DComponent& rotation = *Rotate2DComponent::CheckArg(self);
@@ -124,7 +130,7 @@ void TweenRotate(GameObject& self, int mode, Number value) {
     }
 }
 
-void TweenFlowLight(GameObject* self, Number interval, Number speed) {
+void TweenFlowLight(GameObject* self, IfNumber interval, IfNumber speed) {
     const Handle<VexaFlowTexture> light = ComponentOf<VexaFlowTexture>(self);
     if (!light)
         return;

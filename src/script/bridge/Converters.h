@@ -7,6 +7,7 @@
 //   64-bit integers          a number or decimal text (Put gives text)  numbers and any text
 //   string, string_view      text or a number's text; else empty        text and numbers
 //   optional<T>              nothing unless IsType<T>                   as T
+//   OptionalArg<T>           nothing only when left out; else as T      any argument, nil included
 //   Vector2, Vector3, Color  the keys x, y, z or r, g, b, a             tables
 //   enums with EnumNames     a number or member names (Put gives name)  numbers and member names
 //   LuaFunction              empty for nil; raises for anything else    functions
@@ -221,6 +222,27 @@ struct Converter<LuaStringBuffer> {
     static void Put(const LuaStringBuffer& value) { PushText(State(), value.buffer); }
 };
 
+// An argument that the caller may leave out. It is empty only then: nil or a value of another type is an argument all
+// the same, and reads as T reads it (a number 0, a flag false). OptionalArg<std::optional<T>> tells a value that reads
+// as none, such as nil for a text, from one that was left out.
+template <class T>
+struct OptionalArg : std::optional<T> {
+    using std::optional<T>::optional;
+};
+
+template <class T>
+struct Converter<OptionalArg<T>> {
+    static bool Check(int index) { return IsArg(index); }
+
+    static OptionalArg<T> Get(int index) {
+        if (!IsArg(index))
+            return std::nullopt;
+        return OptionalArg<T>(std::in_place, LuaRgsHelper::Get<T>(index));
+    }
+};
+
+// Empty unless the value is a T: for an argument that counts only then ("z stays unless it is a number"), and for a
+// text that may be none. An argument that is merely optional is an OptionalArg.
 template <class T>
 struct Converter<std::optional<T>> {
     static bool Check(int index) { return IsType<T>(index); }

@@ -3,8 +3,8 @@
 //
 // A host function is either `int(lua_State*)`, which works on the stack itself, or has ordinary parameters, which are
 // read from positions 1, 2, ... with Get. A `T&` parameter is a host object that must be there, a `T*` one may be
-// null, and an optional is empty when the argument is not of its type. The result is pushed with Put; a tuple gives
-// several results.
+// null, an OptionalArg is empty only when the caller left the argument out, and a std::optional is empty when the
+// argument is not of its type. The result is pushed with Put; a tuple gives several results.
 #pragma once
 
 #include "script/bridge/Converters.h"

@@ -1,5 +1,7 @@
 #include "ui/bindings/LuaToScriptObject.h"
 
+#include "core/Format.h"
+#include "core/Text.h"
 #include "platform/toolkit/drawing/UIWidget.h"
 #include "platform/tween/Tweens.h"
 #include "script/LuaRgsHelper.h"
@@ -8,13 +10,16 @@
 #include "ui/input/DragDropItem.h"
 #include "ui/input/VexaScriptListener.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace peldram {
 namespace {
 
 using namespace LuaRgsHelper;
 
 // Scripts may give the numbers in place of the names, so the order is fixed.
-enum class VexaScriptHandler {
+enum class VexaScriptHandler : std::uint8_t {
     OnClick,
     OnPointerDown,
     OnPointerUp,
@@ -52,11 +57,31 @@ constexpr EnumMember kHandlers[] = {
     Member("OnTooltip", OnTooltip),
 };
 
+// A member's name as it is written, or a text of digits for the member of that value. Nothing else is a handler: no
+// blank around a name, no list of names and no sign. A value past the last member binds nothing, and one beyond the
+// byte of the enumeration is no handler.
+std::optional<VexaScriptHandler> ParseHandler(std::string_view name) {
+    for (const EnumMember& member : kHandlers) {
+        if (member.name == name)
+            return static_cast<VexaScriptHandler>(member.value);
+    }
+    if (name.empty() || !std::ranges::all_of(name, IsDigit))
+        return std::nullopt;
+    int value = 0;
+    for (const char digit : name) {
+        value = value * 10 + (digit - '0');
+        if (value > std::numeric_limits<std::uint8_t>::max())
+            return std::nullopt;
+    }
+    return static_cast<VexaScriptHandler>(value);
+}
+
 VexaScriptHandler GetHandler(int index) {
-    const std::optional<int> value = GetEnum(index, kHandlers);
-    if (!value)
-        throw std::invalid_argument("a handler goes by its name, such as \"OnClick\"");
-    return static_cast<VexaScriptHandler>(*value);
+    const auto name = Get<std::optional<std::string_view>>(index);
+    if (const std::optional<VexaScriptHandler> handler = name ? ParseHandler(*name) : std::nullopt)
+        return *handler;
+    constexpr std::string_view kHint = "a handler goes by its name, such as \"OnClick\", or its number";
+    throw std::invalid_argument(name ? Format("\"{0}\" is no handler: {1}", *name, kHint) : std::string(kHint));
 }
 
 template <class... Params>

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/Transform.h"
 
 #include "core/Format.h"
+#include "core/Text.h"
 #include "platform/engine/objects/Fields.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -217,6 +218,17 @@ Handle<Transform> Transform::Find(std::string_view path) {
             const auto child = std::ranges::find(found->mChildren, name, &Transform::Name);
             found = child == found->mChildren.end() ? nullptr : *child;
         }
+    }
+    return found;
+}
+
+Handle<Transform> Transform::FindDescendant(std::string_view path) {
+    Transform* found = path.empty() ? nullptr : this;
+    for (const std::string_view name : Split(path, '/')) {
+        if (!found)
+            break;
+        const auto child = std::ranges::find(found->mChildren, name, &Transform::Name);
+        found = child == found->mChildren.end() ? nullptr : *child;
     }
     return found;
 }

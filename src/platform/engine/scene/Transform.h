@@ -65,6 +65,8 @@ public:
 
     // By names joined with "/", inactive objects included; ".." is the parent and "." or "" the object itself.
     Handle<Transform> Find(std::string_view path);
+    // The same, but every name is a child's name as it stands, so it never finds the object itself or one above it.
+    Handle<Transform> FindDescendant(std::string_view path);
 
 private:
     friend class GameObject;
