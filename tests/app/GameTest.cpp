@@ -729,6 +729,21 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     player.WriteSave({"ROOKIE", 12});
     player.Start();
     EXPECT_EQ(log.Count("is not ready"), 3);
+    // A screen that opens such a level anyway says why, in the player's language, and the log says it in full. Its
+    // board is empty, though the first board after the check is the one that dealt every other level.
+    for (const auto& [language, tip] :
+         {std::pair("zh_cn", "还不能玩：碎片拼不出 FINAL"), {"en_us", "Not ready: its pieces do not spell FINAL"}}) {
+        RunLua(Format("game.text.SetLanguage('{0}'); game.screens.Show('Play', game.levels.all[15])", language));
+        player.Await("Play");
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf("Play/Tip"), tip);
+        EXPECT_EQ(RunLua("return game.board.Layout(Pebla.Play.board)"), "''");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                          "Level 15 of ROOKIE cannot be played: the pieces do not spell \"final\"")));
+        TakePicture(Format("game-play-refused-{0}", language));
+    }
+    Go("Play/Back", "Levels");
+    Go("Levels/Back", "Home");
     Go("Home/Play", "Play");
     player.ClearLevel();
     Go("Cleared/Next", "Play");
@@ -744,19 +759,6 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     player.Tap(*CardOf(14));
     RunSeconds(0.5f);
     EXPECT_FALSE(Player::Find("Play"));
-
-    // A screen that opens such a level anyway says why, in the player's language, and the log says it in full.
-    for (const auto& [language, tip] :
-         {std::pair("zh_cn", "还不能玩：碎片拼不出 FINAL"), {"en_us", "Not ready: its pieces do not spell FINAL"}}) {
-        RunLua(Format("game.text.SetLanguage('{0}'); game.screens.Show('Play', game.levels.all[15])", language));
-        player.Await("Play");
-        RunSeconds(0.5f);
-        EXPECT_EQ(TextOf("Play/Tip"), tip);
-        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                          "Level 15 of ROOKIE cannot be played: the pieces do not spell \"final\"")));
-        TakePicture(Format("game-play-refused-{0}", language));
-    }
-    Go("Play/Back", "Levels");
     Go("Levels/Back", "Home");
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption"), "Level 16, 12 of 30 levels cleared");
 }

@@ -17,6 +17,9 @@ local function Deal(self)
     -- it is not.
     local isDealt, failure = pcall(WordPuzzle.LoadLevel, level.index, isTutorial)
     if not isDealt then
+        -- A refused level leaves the board as it was, and a board from the pool may still hold the pieces of the last
+        -- level that the level check dealt.
+        WordPuzzle.ClearCrossBoard()
         game.levels.Refuse(level, failure)
         Morvid.LogError("Level {0} of {1} cannot be played: {2}", level.index, level.chapter.package, level.failure)
         if self.isTrial then
