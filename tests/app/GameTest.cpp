@@ -323,7 +323,7 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     player.Start();
     Go("Home/Play", "Play");
     Go("Play/Settings", "Settings");
-    for (const char* frame : {"Play", "Levels", "Home", "Home"}) {
+    for (const char* frame : {"Play", "Home", "Home"}) {
         player.hand.Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
         RunFrames(10);
         player.hand.Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
@@ -331,12 +331,34 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     }
 }
 
+// The next level, after one is cleared, goes back where the one before would have.
+TEST_F(GameTest, BackFromALevelGoesToTheScreenThatStartedIt) {
+    player.WriteSave({"ROOKIE", 2});
+    player.Start();
+    Go("Home/Play", "Play");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
+    player.Tap(*CardOf(2));
+    player.Await("Play");
+    Go("Play/Back", "Levels");
+    player.Tap(*CardOf(2));
+    player.ClearLevel();
+    Go("Cleared/Next", "Play");
+    Go("Play/Back", "Levels");
+    Go("Levels/Back", "Home");
+    Go("Home/Play", "Play");
+    player.ClearLevel();
+    Go("Cleared/Next", "Play");
+    Go("Play/Back", "Home");
+}
+
 TEST_F(GameTest, LeavingALevelAsksOnceAPieceHasMoved) {
     player.WriteSave({"ROOKIE", 3});
     player.Start();
     Go("Home/Play", "Play");
     EXPECT_THAT(TextOf("Play/Tip"), testing::HasSubstr("Ctrl+wheel"));
-    Go("Play/Back", "Levels");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
 
     player.Tap(*CardOf(3));
     player.Await("Play");
@@ -748,7 +770,8 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     player.ClearLevel();
     Go("Cleared/Next", "Play");
     EXPECT_EQ(TextOf("Play/Title"), "Level 16");
-    Go("Play/Back", "Levels");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
     for (const auto& [number, shown] :
          std::initializer_list<std::pair<int, std::string_view>>{{14, "Not ready: it has no pieces yet"},
                                                                  {15, "Not ready: its pieces do not spell FINAL"},

@@ -74,7 +74,8 @@ local function Celebrate(self, prize)
     end
     local function TakePicture()
         local picture = game.board.TakePicture(self.board)
-        screens.ShowDialog("Cleared", {level = self.level, isTrial = self.isTrial, prize = prize, picture = picture})
+        screens.ShowDialog("Cleared",
+            {level = self.level, isTrial = self.isTrial, from = self.from, prize = prize, picture = picture})
     end
     local function Center()
         WordPuzzle.CenteringFitBlock()
@@ -107,7 +108,7 @@ end
 -- Nothing of a level is kept when the player leaves it, so once a piece has moved they are asked first.
 function Back(self)
     local function Leave()
-        screens.Show(self.isTrial and "Creator" or "Levels")
+        screens.Show(self.from)
     end
     if self.isPlaying and game.board.Layout(self.board) ~= self.dealtLayout then
         screens.ShowDialog("Unsaved", Leave, LEAVING)
@@ -116,9 +117,11 @@ function Back(self)
     end
 end
 
--- A trial is a level that the creator has sent; it wins nothing.
-function Open(self, level, isTrial)
+-- A trial is a level that the creator has sent; it wins nothing. Back goes to `from`, the screen that the player came
+-- from: the creator after a trial, and the level list unless another is named.
+function Open(self, level, isTrial, from)
     self.level, self.isTrial = level, isTrial
+    self.from = isTrial and "Creator" or from or "Levels"
     -- The board of the screen before, if it was this one, goes at the end of this frame and leaves the host without a
     -- board; so the new one comes in the next frame (a wait of 0 can still end in this one). Soon after, it has been
     -- fitted to the screen.
