@@ -581,6 +581,19 @@ protected:
             ->Value();
     }
 
+    // Its words, where they are, in any order.
+    static std::string Layout() {
+        std::vector<std::string> words;
+        for (const auto& word : WordCreatorScene::main->Words())
+            words.push_back(Format("{0} {1} {2}", word->Word(), word->Dir() == CrossDir::H ? "across" : "down",
+                                   word->GetVec2().ToString()));
+        std::ranges::sort(words);
+        std::string layout;
+        for (const std::string& word : words)
+            layout += word + "; ";
+        return layout;
+    }
+
     // The K of LUCK becomes a piece of its own, of colour 10.
     void PaintTheK() {
         player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
@@ -591,6 +604,27 @@ protected:
 private:
     std::filesystem::path mStartFolder = std::filesystem::current_path();
 };
+
+// FINAL and LUCK cross in one way only; the words of the next level in several.
+TEST_F(CreatorScreenTest, RearrangeSaysWhenTheWordsMakeNoOtherLayout) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    const std::string only = Layout();
+    Go("Creator/Shuffle", "Creator");
+    EXPECT_EQ(Layout(), only);
+    EXPECT_EQ(TextOf("Creator/Help"), "These words make no other crossword.");
+    TakePicture("creator-one-layout");
+
+    // Once the notice has gone.
+    RunSeconds(4);
+    Go("Creator/Following", "Creator");
+    for (int i = 0; i < 6; ++i) {
+        const std::string before = Layout();
+        Go("Creator/Shuffle", "Creator");
+        EXPECT_NE(Layout(), before);
+        EXPECT_THAT(TextOf("Creator/Help"), testing::StartsWith("Each colour is one piece."));
+    }
+}
 
 // The data folder is new, so no earlier run has made its res/.
 TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
