@@ -94,6 +94,37 @@ protected:
         });
     }
 
+    // Enough to start a drag, and no more.
+    static constexpr Vector2 kDragStart{0, 12};
+
+    // The held piece goes there at once, before the board has scrolled after it.
+    void LetGoQuickly(Vector2 at) {
+        player.hand.TouchMove(at);
+        player.hand.TouchUp(at);
+    }
+
+    // Whether the letters on the board, or those of one piece, are in sight, as the game sees it.
+    static bool AreAllLettersInSight() {
+        return RunLua("return game.board.IsInView(Pebla.Play.board, game.board.Letters(Pebla.Play.board))") == "true";
+    }
+    static bool IsInSight(std::string_view piece) {
+        return RunLua(Format(R"(
+            local piece, letters = Pebla.Play.board:GO_Find("Area/Clip/Board/{0}"), {{}}
+            for l = 1, piece.GO_childCount do
+                letters[l] = piece:GO_GetChild(l - 1)
+            end
+            return game.board.IsInView(Pebla.Play.board, letters))",
+                             piece)) == "true";
+    }
+
+    std::string Arrows() {
+        RunSeconds(1.5f);
+        std::string sides;
+        for (const std::string side : {"left", "right", "top", "bottom"})
+            sides += Player::Find("Play/Arrows/" + side + "/Arrow") ? side : "";
+        return sides;
+    }
+
     // In the creator, over a letter of one of its words.
     void PressOverLetter(int word, int order, Key key) {
         player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
@@ -186,27 +217,94 @@ TEST_F(GameTest, AHintThatLightsNothingIsFree) {
     EXPECT_EQ(TextOf("Play/Gold"), "75");
 }
 
+// The hand stops while a piece is held, and shows the way again from where that piece has come to rest.
+TEST_F(GameTest, OnTheFirstLevelAPieceLetGoOverTheFooterComesIntoSightAndTheHandShowsTheWayAgain) {
+    player.Start();
+    Go("Home/Play", "Play");
+    ASSERT_TRUE(RunUntil([] { return bool(Player::Find("Play/finger")); }));
+    player.board.WaitUntilStill();
+    const auto pieces = Anagram::main->Board()->Pieces();
+    const auto found = std::ranges::find(pieces, BlockPoint(0, 0), [](const Piece& piece) { return piece.Points().front(); });
+    ASSERT_NE(found, pieces.end());
+    const Piece& fi = *found;
+    const Vector2 from = BoardDriver::PointOfPiece(fi.RootIndex());
+    const Vector2 hint = ScreenPointOf(*Player::Find("Play/Hint"));
+    player.hand.TouchDown(from);
+    player.hand.TouchMove(from + kDragStart);
+    EXPECT_FALSE(Player::Find("Play/finger"));
+    LetGoQuickly(hint);
+    RunSeconds(1);
+    EXPECT_TRUE(AreAllLettersInSight());
+    EXPECT_EQ(Arrows(), "");
+    EXPECT_TRUE(Player::Find("Play/finger"));
+    TakePicture("game-first-level-let-go-low");
+
+    // The board is locked, but the arrow brings back what went out of sight, and then the hand.
+    RunLua("Pebla.Play.board:GO_Find('Area/Clip/Board'):GO_SetPosition(0, 500)");
+    EXPECT_EQ(Arrows(), "top");
+    EXPECT_EQ(TextOf("Play/Tip"), "Some letters are out of sight.\nTap the arrow to see them.");
+    TakePicture("game-first-level-out-of-sight");
+    player.Tap("Play/Arrows/top/Arrow");
+    RunSeconds(1);
+    EXPECT_TRUE(AreAllLettersInSight());
+    EXPECT_TRUE(Player::Find("Play/finger"));
+    player.ClearLevel();
+}
+
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     player.WriteSave({"NOVICE", 3});
     player.Start();
     Go("Home/Play", "Play");
     player.board.WaitUntilStill();
-    const auto arrows = [&] {
-        RunSeconds(1.5f);
-        std::string sides;
-        for (const std::string side : {"left", "right", "top", "bottom"})
-            sides += Player::Find("Play/Arrows/" + side + "/Arrow") ? side : "";
-        return sides;
-    };
-    EXPECT_EQ(arrows(), "");
+    EXPECT_EQ(Arrows(), "");
     player.hand.Drag({100, 450}, {260, 450});
-    EXPECT_EQ(arrows(), "right");
+    EXPECT_EQ(Arrows(), "right");
     TakePicture("game-hidden-letters");
 
     player.hand.MouseClick({100, 450});
     player.hand.MouseClick({100, 450});
-    EXPECT_EQ(arrows(), "");
+    EXPECT_EQ(Arrows(), "");
     EXPECT_EQ(TextOf("Play/Tip"), "");
+}
+
+// Below the middle of the board, where the board's own answer to a double click leaves it.
+TEST_F(GameTest, TheArrowOrADoubleClickBringsBackAPieceThatLiesLow) {
+    player.WriteSave({"NOVICE", 3});
+    player.Start();
+    Go("Home/Play", "Play");
+    player.board.WaitUntilStill();
+    // Let go low on the board in sight, which is then dragged up out of the way.
+    const Vector2 low(BoardDriver::FreePoint().x, ScreenPointOf(*Player::Find("Play/Hint")).y + 110);
+    const Vector2 up(0, 100);
+    player.hand.Drag(BoardDriver::FreePoint(), BoardDriver::FreePoint() + up);
+    player.board.WaitUntilStill();
+    player.hand.Drag(BoardDriver::PointOfPiece(0), low);
+    RunSeconds(1);
+    ASSERT_TRUE(AreAllLettersInSight());
+    for (const bool byArrow : {true, false}) {
+        player.hand.Drag(BoardDriver::FreePoint(), BoardDriver::FreePoint() - up);
+        EXPECT_EQ(Arrows(), "bottom");
+        EXPECT_EQ(TextOf("Play/Tip"),
+                  "Some letters are out of sight. Tap the arrow, drag the\nboard, or double-click it to see them all.");
+        if (byArrow) {
+            player.Tap("Play/Arrows/bottom/Arrow");
+        } else {
+            player.hand.MouseClick(BoardDriver::FreePoint());
+            player.hand.MouseClick(BoardDriver::FreePoint());
+        }
+        EXPECT_EQ(Arrows(), "") << (byArrow ? "after the arrow" : "after a double click");
+        EXPECT_TRUE(AreAllLettersInSight());
+    }
+
+    // A piece let go quickly over the footer, or over the header, comes to rest in sight, though the others may not.
+    for (const std::string_view edge : {"Play/Hint", "Play/Title"}) {
+        player.hand.TouchDown(BoardDriver::PointOfPiece(0));
+        player.hand.TouchMove(BoardDriver::PointOfPiece(0) + kDragStart);
+        LetGoQuickly(ScreenPointOf(*Player::Find(edge)));
+        RunSeconds(1);
+        EXPECT_TRUE(IsInSight("Pieces/BoxBoardRoot-0")) << edge;
+    }
+    TakePicture("game-let-go-over-the-header");
 }
 
 TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
