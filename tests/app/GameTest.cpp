@@ -708,9 +708,13 @@ TEST_F(CreatorScreenTest, RearrangeSaysWhenTheWordsMakeNoOtherLayout) {
     player.Start();
     Go("Home/Create", "Creator");
     const std::string only = Layout();
+    const std::size_t piece = CellsInPieceOf(1, 3);
     Go("Creator/Shuffle", "Creator");
     EXPECT_EQ(Layout(), only);
     EXPECT_EQ(TextOf("Creator/Help"), "These words make no other crossword.");
+    // Nor are the pieces as saved painted out.
+    EXPECT_NE(LetterOf(1, 3)->GetIsColorIndex(), 0);
+    EXPECT_EQ(CellsInPieceOf(1, 3), piece);
     TakePicture("creator-one-layout");
 
     // Once the notice has gone.

@@ -153,14 +153,18 @@ local function Layout(self)
 end
 
 -- Each draw is random, and may well be the layout that was there. When a few in a row are, there is likely no other.
+-- A draw shows the words unpainted, so a level that was shown as saved is then shown so again.
 local function Shuffle(self)
     self.failure = "creator_no_layout"
-    local before = Layout(self)
+    local before, wasSaved = Layout(self), not IsUnsaved(self)
     for _ = 1, SHUFFLE_TRIES do
         WordCreator.LoadRandomDraw(index)
         if Layout(self) ~= before then
             return
         end
+    end
+    if wasSaved then
+        Morvid.PCall(WordCreator.LoadLevelDraw, index)
     end
     Notify(self, "creator_one_layout")
 end
