@@ -849,17 +849,20 @@ TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
     CreateDirectories(data / "res");
     std::filesystem::current_path(data / "res");
+    player.WriteSave({"ROOKIE", 2});
     player.Start();
     Go("Home/Create", "Creator");
+    // Its words cross in more than one way, so a new layout comes, unpainted.
+    Go("Creator/Following", "Creator");
     player.Tap("Creator/Shuffle");
     Go("Creator/Try", "Creator");
     EXPECT_EQ(TextOf("Creator/Help"),
               "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 1 of ROOKIE cannot be played")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 2 of ROOKIE cannot be played")));
     // The game cannot deal it either, and goes on with the next level.
     player.Start();
     Go("Home/Play", "Play");
-    EXPECT_EQ(TextOf("Play/Title"), "Level 2");
+    EXPECT_EQ(TextOf("Play/Title"), "Level 3");
 }
 
 // Three levels after the last of ROOKIE, as an author may leave them in res/: saved by the creator before they were

@@ -3,7 +3,7 @@
 local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
 
 local FADE_IN_SECONDS, LOOKING_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.4, 0.3, 0.5
--- The toolkit's pair of clicks, in milliseconds, and how long the board's own slide after one takes, in seconds.
+-- The toolkit's pair of clicks, in milliseconds, and a wait in seconds that outlasts the board's own slide after one.
 local DOUBLE_CLICK_MS, CENTERED_SECONDS = 350, 0.35
 -- What the dialog that asks before leaving says.
 local LEAVING = {title = "leave_level", note = "leave_level_note", stay = "keep_playing"}
