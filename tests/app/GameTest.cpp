@@ -224,7 +224,8 @@ TEST_F(GameTest, OnTheFirstLevelAPieceLetGoOverTheFooterComesIntoSightAndTheHand
     ASSERT_TRUE(RunUntil([] { return bool(Player::Find("Play/finger")); }));
     player.board.WaitUntilStill();
     const auto pieces = Anagram::main->Board()->Pieces();
-    const auto found = std::ranges::find(pieces, BlockPoint(0, 0), [](const Piece& piece) { return piece.Points().front(); });
+    const auto found =
+        std::ranges::find(pieces, BlockPoint(0, 0), [](const Piece& piece) { return piece.Points().front(); });
     ASSERT_NE(found, pieces.end());
     const Piece& fi = *found;
     const Vector2 from = BoardDriver::PointOfPiece(fi.RootIndex());
