@@ -3,8 +3,9 @@
 local gold, screens, text, widgets = game.gold, game.screens, game.text, game.widgets
 
 local FADE_IN_SECONDS, LOOKING_SECONDS, READING_SECONDS, CENTERING_SECONDS = 0.6, 0.4, 0.3, 0.5
--- The toolkit's pair of clicks, in milliseconds, and a wait in seconds that outlasts the board's own slide after one.
-local DOUBLE_CLICK_MS, CENTERED_SECONDS = 350, 0.35
+-- The toolkit's pair of clicks, in milliseconds, and a wait in seconds that outlasts the board's own slides: after a
+-- double click, and to the pieces that it deals.
+local DOUBLE_CLICK_MS, SETTLED_SECONDS = 350, 0.35
 -- What the dialog that asks before leaving says.
 local LEAVING = {title = "leave_level", note = "leave_level_note", stay = "keep_playing"}
 
@@ -78,7 +79,7 @@ local function AfterDrop(self, letters)
         local all = game.board.Letters(self.board)
         seconds = game.board.BringIntoView(self.board, game.board.Fits(self.board, all) and all or letters)
     end
-    ShowTheWay(self, seconds)
+    ShowTheWay(self, math.max(seconds, SETTLED_SECONDS))
 end
 
 -- Notices when the piece in the player's hand is let go, and which letters it had.
@@ -133,7 +134,7 @@ local function FollowDoubleClicks(self)
             return
         end
         lastClick = -math.huge
-        lua_core.After(self.gameObject, CENTERED_SECONDS, function()
+        lua_core.After(self.gameObject, SETTLED_SECONDS, function()
             if self.isPlaying then
                 game.board.BringIntoView(self.board, game.board.Letters(self.board))
             end
