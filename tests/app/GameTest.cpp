@@ -95,6 +95,37 @@ protected:
         });
     }
 
+    // Enough to start a drag, and no more.
+    static constexpr Vector2 kDragStart{0, 12};
+
+    // The held piece goes there at once, before the board has scrolled after it.
+    void LetGoQuickly(Vector2 at) {
+        player.hand.TouchMove(at);
+        player.hand.TouchUp(at);
+    }
+
+    // Whether the letters on the board, or those of one piece, are in sight, as the game sees it.
+    static bool AreAllLettersInSight() {
+        return RunLua("return game.board.IsInView(Pebla.Play.board, game.board.Letters(Pebla.Play.board))") == "true";
+    }
+    static bool IsInSight(std::string_view piece) {
+        return RunLua(Format(R"(
+            local piece, letters = Pebla.Play.board:GO_Find("Area/Clip/Board/{0}"), {{}}
+            for l = 1, piece.GO_childCount do
+                letters[l] = piece:GO_GetChild(l - 1)
+            end
+            return game.board.IsInView(Pebla.Play.board, letters))",
+                             piece)) == "true";
+    }
+
+    std::string Arrows() {
+        RunSeconds(1.5f);
+        std::string sides;
+        for (const std::string side : {"left", "right", "top", "bottom"})
+            sides += Player::Find("Play/Arrows/" + side + "/Arrow") ? side : "";
+        return sides;
+    }
+
     // In the creator, over a letter of one of its words.
     void PressOverLetter(int word, int order, Key key) {
         player.hand.MouseMove(ScreenPointOf(WordCreatorScene::main->Words()[word]->Widgets()[order]->gameObject()));
@@ -187,27 +218,95 @@ TEST_F(GameTest, AHintThatLightsNothingIsFree) {
     EXPECT_EQ(TextOf("Play/Gold"), "75");
 }
 
+// The hand stops while a piece is held, and shows the way again from where that piece has come to rest.
+TEST_F(GameTest, OnTheFirstLevelAPieceLetGoOverTheFooterComesIntoSightAndTheHandShowsTheWayAgain) {
+    player.Start();
+    Go("Home/Play", "Play");
+    ASSERT_TRUE(RunUntil([] { return bool(Player::Find("Play/finger")); }));
+    player.board.WaitUntilStill();
+    const auto pieces = Anagram::main->Board()->Pieces();
+    const auto found =
+        std::ranges::find(pieces, BlockPoint(0, 0), [](const Piece& piece) { return piece.Points().front(); });
+    ASSERT_NE(found, pieces.end());
+    const Piece& fi = *found;
+    const Vector2 from = BoardDriver::PointOfPiece(fi.RootIndex());
+    const Vector2 hint = ScreenPointOf(*Player::Find("Play/Hint"));
+    player.hand.TouchDown(from);
+    player.hand.TouchMove(from + kDragStart);
+    EXPECT_FALSE(Player::Find("Play/finger"));
+    LetGoQuickly(hint);
+    RunSeconds(1);
+    EXPECT_TRUE(AreAllLettersInSight());
+    EXPECT_EQ(Arrows(), "");
+    EXPECT_TRUE(Player::Find("Play/finger"));
+    TakePicture("game-first-level-let-go-low");
+
+    // The board is locked, but the arrow brings back what went out of sight, and then the hand.
+    RunLua("Pebla.Play.board:GO_Find('Area/Clip/Board'):GO_SetPosition(0, 500)");
+    EXPECT_EQ(Arrows(), "top");
+    EXPECT_EQ(TextOf("Play/Tip"), "Some letters are out of sight.\nTap the arrow to see them.");
+    TakePicture("game-first-level-out-of-sight");
+    player.Tap("Play/Arrows/top/Arrow");
+    RunSeconds(1);
+    EXPECT_TRUE(AreAllLettersInSight());
+    EXPECT_TRUE(Player::Find("Play/finger"));
+    player.ClearLevel();
+}
+
 TEST_F(GameTest, AnArrowPointsToHiddenLettersUntilADoubleClickBringsThemBack) {
     player.WriteSave({"NOVICE", 3});
     player.Start();
     Go("Home/Play", "Play");
     player.board.WaitUntilStill();
-    const auto arrows = [&] {
-        RunSeconds(1.5f);
-        std::string sides;
-        for (const std::string side : {"left", "right", "top", "bottom"})
-            sides += Player::Find("Play/Arrows/" + side + "/Arrow") ? side : "";
-        return sides;
-    };
-    EXPECT_EQ(arrows(), "");
+    EXPECT_EQ(Arrows(), "");
     player.hand.Drag({100, 450}, {260, 450});
-    EXPECT_EQ(arrows(), "right");
+    EXPECT_EQ(Arrows(), "right");
     TakePicture("game-hidden-letters");
 
     player.hand.MouseClick({100, 450});
     player.hand.MouseClick({100, 450});
-    EXPECT_EQ(arrows(), "");
+    EXPECT_EQ(Arrows(), "");
     EXPECT_EQ(TextOf("Play/Tip"), "");
+}
+
+// Below the middle of the board, where the board's own answer to a double click leaves it.
+TEST_F(GameTest, TheArrowOrADoubleClickBringsBackAPieceThatLiesLow) {
+    player.WriteSave({"NOVICE", 3});
+    player.Start();
+    Go("Home/Play", "Play");
+    player.board.WaitUntilStill();
+    // Let go low on the board in sight, which is then dragged up out of the way.
+    const Vector2 low(BoardDriver::FreePoint().x, ScreenPointOf(*Player::Find("Play/Hint")).y + 110);
+    const Vector2 up(0, 100);
+    player.hand.Drag(BoardDriver::FreePoint(), BoardDriver::FreePoint() + up);
+    player.board.WaitUntilStill();
+    player.hand.Drag(BoardDriver::PointOfPiece(0), low);
+    RunSeconds(1);
+    ASSERT_TRUE(AreAllLettersInSight());
+    for (const bool byArrow : {true, false}) {
+        player.hand.Drag(BoardDriver::FreePoint(), BoardDriver::FreePoint() - up);
+        EXPECT_EQ(Arrows(), "bottom");
+        EXPECT_EQ(TextOf("Play/Tip"),
+                  "Some letters are out of sight. Tap the arrow, drag the\nboard, or double-click it to see them all.");
+        if (byArrow) {
+            player.Tap("Play/Arrows/bottom/Arrow");
+        } else {
+            player.hand.MouseClick(BoardDriver::FreePoint());
+            player.hand.MouseClick(BoardDriver::FreePoint());
+        }
+        EXPECT_EQ(Arrows(), "") << (byArrow ? "after the arrow" : "after a double click");
+        EXPECT_TRUE(AreAllLettersInSight());
+    }
+
+    // A piece let go quickly over the footer, or over the header, comes to rest in sight, though the others may not.
+    for (const std::string_view edge : {"Play/Hint", "Play/Title"}) {
+        player.hand.TouchDown(BoardDriver::PointOfPiece(0));
+        player.hand.TouchMove(BoardDriver::PointOfPiece(0) + kDragStart);
+        LetGoQuickly(ScreenPointOf(*Player::Find(edge)));
+        RunSeconds(1);
+        EXPECT_TRUE(IsInSight("Pieces/BoxBoardRoot-0")) << edge;
+    }
+    TakePicture("game-let-go-over-the-header");
 }
 
 TEST_F(GameTest, AMistakeInOnePartOfTheHomeScreenLeavesTheRestWorking) {
@@ -337,7 +436,7 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     player.Start();
     Go("Home/Play", "Play");
     Go("Play/Settings", "Settings");
-    for (const char* frame : {"Play", "Levels", "Home", "Home"}) {
+    for (const char* frame : {"Play", "Home", "Home"}) {
         player.hand.Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Escape});
         RunFrames(10);
         player.hand.Post({.kind = InputEvent::Kind::KeyUp, .key = Key::Escape});
@@ -345,12 +444,34 @@ TEST_F(GameTest, EscapeGoesBackOneStepHoweverLongItIsHeld) {
     }
 }
 
+// The next level, after one is cleared, goes back where the one before would have.
+TEST_F(GameTest, BackFromALevelGoesToTheScreenThatStartedIt) {
+    player.WriteSave({"ROOKIE", 2});
+    player.Start();
+    Go("Home/Play", "Play");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
+    player.Tap(*CardOf(2));
+    player.Await("Play");
+    Go("Play/Back", "Levels");
+    player.Tap(*CardOf(2));
+    player.ClearLevel();
+    Go("Cleared/Next", "Play");
+    Go("Play/Back", "Levels");
+    Go("Levels/Back", "Home");
+    Go("Home/Play", "Play");
+    player.ClearLevel();
+    Go("Cleared/Next", "Play");
+    Go("Play/Back", "Home");
+}
+
 TEST_F(GameTest, LeavingALevelAsksOnceAPieceHasMoved) {
     player.WriteSave({"ROOKIE", 3});
     player.Start();
     Go("Home/Play", "Play");
     EXPECT_THAT(TextOf("Play/Tip"), testing::HasSubstr("Ctrl+wheel"));
-    Go("Play/Back", "Levels");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
 
     player.Tap(*CardOf(3));
     player.Await("Play");
@@ -573,6 +694,19 @@ protected:
             ->Value();
     }
 
+    // Its words, where they are, in any order.
+    static std::string Layout() {
+        std::vector<std::string> words;
+        for (const auto& word : WordCreatorScene::main->Words())
+            words.push_back(Format("{0} {1} {2}", word->Word(), word->Dir() == CrossDir::H ? "across" : "down",
+                                   word->GetVec2().ToString()));
+        std::ranges::sort(words);
+        std::string layout;
+        for (const std::string& word : words)
+            layout += word + "; ";
+        return layout;
+    }
+
     // The K of LUCK becomes a piece of its own, of colour 10.
     void PaintTheK() {
         player.Tap(Player::Find("Creator/Colors")->transform().GetChild(9).gameObject());
@@ -583,6 +717,31 @@ protected:
 private:
     std::filesystem::path mStartFolder = std::filesystem::current_path();
 };
+
+// FINAL and LUCK cross in one way only; the words of the next level in several.
+TEST_F(CreatorScreenTest, RearrangeSaysWhenTheWordsMakeNoOtherLayout) {
+    player.Start();
+    Go("Home/Create", "Creator");
+    const std::string only = Layout();
+    const std::size_t piece = CellsInPieceOf(1, 3);
+    Go("Creator/Shuffle", "Creator");
+    EXPECT_EQ(Layout(), only);
+    EXPECT_EQ(TextOf("Creator/Help"), "These words make no other crossword.");
+    // Nor are the pieces as saved painted out.
+    EXPECT_NE(LetterOf(1, 3)->GetIsColorIndex(), 0);
+    EXPECT_EQ(CellsInPieceOf(1, 3), piece);
+    TakePicture("creator-one-layout");
+
+    // Once the notice has gone.
+    RunSeconds(4);
+    Go("Creator/Following", "Creator");
+    for (int i = 0; i < 6; ++i) {
+        const std::string before = Layout();
+        Go("Creator/Shuffle", "Creator");
+        EXPECT_NE(Layout(), before);
+        EXPECT_THAT(TextOf("Creator/Help"), testing::StartsWith("Each colour is one piece."));
+    }
+}
 
 // The data folder is new, so no earlier run has made its res/.
 TEST_F(CreatorScreenTest, ASavedLevelIsThereAfterSteppingAwayAndBack) {
@@ -739,17 +898,20 @@ TEST_F(GameTest, ATrialOfALayoutWithoutColoursComesBackAndSaysWhy) {
     const ScopeExit goBack([before = std::filesystem::current_path()] { std::filesystem::current_path(before); });
     CreateDirectories(data / "res");
     std::filesystem::current_path(data / "res");
+    player.WriteSave({"ROOKIE", 2});
     player.Start();
     Go("Home/Create", "Creator");
+    // Its words cross in more than one way, so a new layout comes, unpainted.
+    Go("Creator/Following", "Creator");
     player.Tap("Creator/Shuffle");
     Go("Creator/Try", "Creator");
     EXPECT_EQ(TextOf("Creator/Help"),
               "Saved, but it cannot be played yet. Paint every letter, with one colour for each piece.");
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 1 of ROOKIE cannot be played")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Level 2 of ROOKIE cannot be played")));
     // The game cannot deal it either, and goes on with the next level.
     player.Start();
     Go("Home/Play", "Play");
-    EXPECT_EQ(TextOf("Play/Title"), "Level 2");
+    EXPECT_EQ(TextOf("Play/Title"), "Level 3");
 }
 
 // Three levels after the last of ROOKIE, as an author may leave them in res/: saved by the creator before they were
@@ -777,11 +939,27 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     player.WriteSave({"ROOKIE", 12});
     player.Start();
     EXPECT_EQ(log.Count("is not ready"), 3);
+    // A screen that opens such a level anyway says why, in the player's language, and the log says it in full. Its
+    // board is empty, though the first board after the check is the one that dealt every other level.
+    for (const auto& [language, tip] :
+         {std::pair("zh_cn", "还不能玩：碎片拼不出 FINAL"), {"en_us", "Not ready: its pieces do not spell FINAL"}}) {
+        RunLua(Format("game.text.SetLanguage('{0}'); game.screens.Show('Play', game.levels.all[15])", language));
+        player.Await("Play");
+        RunSeconds(0.5f);
+        EXPECT_EQ(TextOf("Play/Tip"), tip);
+        EXPECT_EQ(RunLua("return game.board.Layout(Pebla.Play.board)"), "''");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                          "Level 15 of ROOKIE cannot be played: the pieces do not spell \"final\"")));
+        TakePicture(Format("game-play-refused-{0}", language));
+    }
+    Go("Play/Back", "Levels");
+    Go("Levels/Back", "Home");
     Go("Home/Play", "Play");
     player.ClearLevel();
     Go("Cleared/Next", "Play");
     EXPECT_EQ(TextOf("Play/Title"), "Level 16");
-    Go("Play/Back", "Levels");
+    Go("Play/Back", "Home");
+    Go("Home/Levels", "Levels");
     for (const auto& [number, shown] :
          std::initializer_list<std::pair<int, std::string_view>>{{14, "Not ready: it has no pieces yet"},
                                                                  {15, "Not ready: its pieces do not spell FINAL"},
@@ -792,19 +970,6 @@ TEST_F(GameTest, ALevelThatCannotBePlayedLocksNothingAndSaysWhy) {
     player.Tap(*CardOf(14));
     RunSeconds(0.5f);
     EXPECT_FALSE(Player::Find("Play"));
-
-    // A screen that opens such a level anyway says why, in the player's language, and the log says it in full.
-    for (const auto& [language, tip] :
-         {std::pair("zh_cn", "还不能玩：碎片拼不出 FINAL"), {"en_us", "Not ready: its pieces do not spell FINAL"}}) {
-        RunLua(Format("game.text.SetLanguage('{0}'); game.screens.Show('Play', game.levels.all[15])", language));
-        player.Await("Play");
-        RunSeconds(0.5f);
-        EXPECT_EQ(TextOf("Play/Tip"), tip);
-        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                          "Level 15 of ROOKIE cannot be played: the pieces do not spell \"final\"")));
-        TakePicture(Format("game-play-refused-{0}", language));
-    }
-    Go("Play/Back", "Levels");
     Go("Levels/Back", "Home");
     EXPECT_EQ(TextOf("Home/Level") + ", " + TextOf("Home/Progress/Caption"), "Level 16, 12 of 30 levels cleared");
 }

@@ -20,7 +20,7 @@ function Back(self)
     screens.Show(self.result.isTrial and "Creator" or "Levels")
 end
 
--- `result` is {level, isTrial, prize, picture}.
+-- `result` is {level, isTrial, from, prize, picture}; `from` is where Back goes from the level, and from the next one.
 function Open(self, result)
     self.result = result
     self.isUnsaved = game.save.TakeFailure()
@@ -40,7 +40,7 @@ function Open(self, result)
 
     widgets.OnClick(self.u_levels, Back, self)
     if self.following then
-        widgets.OnClick(self.u_next, screens.Show, "Play", self.following)
+        widgets.OnClick(self.u_next, screens.Show, "Play", self.following, false, result.from)
     else
         widgets.OnClick(self.u_next, screens.Show, result.isTrial and "Creator" or "Home")
     end

@@ -6,6 +6,7 @@ local levels, screens, text, widgets = game.levels, game.screens, game.text, gam
 local NOTICE_SECONDS = 4
 -- In the order of the board's modes.
 local DIFFICULTIES = {"easy", "normal", "hard"}
+local SHUFFLE_TRIES = 8
 local PICTURE, SETTLE_SECONDS, SETTLE_TRIES = "CACHE/creator-board.jpg", 0.25, 8
 -- A new scene comes out of black in a little more than this.
 local SCENE_FADE_SECONDS = 1.2
@@ -136,9 +137,38 @@ local function Previous(self)
     return Draw(self, before, math.max(#levels.chapters[before].levels, 1))
 end
 
+-- Where each letter of the board is, in any order of the words.
+local function Layout(self)
+    local words, letters = self.u_board:GO_Find("Words"), {}
+    for w = 0, words.GO_childCount - 1 do
+        local word = words:GO_GetChild(w)
+        local wordX, wordY = word:GO_GetPosition()
+        for l = 0, word.GO_childCount - 1 do
+            local letter = word:GO_GetChild(l)
+            local x, y = letter:GO_GetPosition()
+            local name = letter:GO_GetFontString("TEXT").text
+            letters[#letters + 1] = string.format("%s@%.0f,%.0f", name, wordX + x, wordY + y)
+        end
+    end
+    table.sort(letters)
+    return table.concat(letters, " ")
+end
+
+-- Each draw is random, and may well be the layout that was there. When a few in a row are, there is likely no other.
+-- A draw shows the words unpainted, so a level that was shown as saved is then shown so again.
 local function Shuffle(self)
     self.failure = "creator_no_layout"
-    WordCreator.LoadRandomDraw(index)
+    local before, wasSaved = Layout(self), not IsUnsaved(self)
+    for _ = 1, SHUFFLE_TRIES do
+        WordCreator.LoadRandomDraw(index)
+        if Layout(self) ~= before then
+            return
+        end
+    end
+    if wasSaved then
+        Morvid.PCall(WordCreator.LoadLevelDraw, index)
+    end
+    Notify(self, "creator_one_layout")
 end
 
 -- The difficulties on which the level just saved gets stuck, which the board tells only by refusing to deal it. Dealing

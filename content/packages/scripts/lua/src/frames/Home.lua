@@ -49,7 +49,7 @@ end
 -- The buttons first, so that they work even when the decoration fails. They need to know which levels are ready.
 function Open(self)
     Morvid.PCall(levels.Check, self.gameObject)
-    widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel())
+    widgets.OnClick(self.u_play, screens.Show, "Play", NextLevel(), false, "Home")
     widgets.OnClick(self.u_levels, screens.Show, "Levels")
     widgets.OnClick(self.u_create, screens.LoadScene, "creator", "Creator")
     widgets.OnClick(self.u_settings, screens.ShowDialog, "Settings")
