@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
-#include <ranges>
 #include <system_error>
 
 namespace peldram {
@@ -342,9 +342,10 @@ bool RemoveBelow(const std::string& folder, const std::string& path) {
     if (HasNul(path) || !path.starts_with(prefix) || !IsPathBelow(path.substr(prefix.size())))
         Fail("delete", path, EINVAL);
     std::vector<std::string> names;
-    for (const auto& name : std::views::split(std::string_view(path).substr(prefix.size()), '/')) {
-        if (!name.empty())
-            names.emplace_back(name.begin(), name.end());
+    for (std::size_t start = prefix.size(), end = 0; start < path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            names.push_back(path.substr(start, end - start));
     }
     if (names.empty())
         return false;
