@@ -76,9 +76,9 @@ private:
     bool mLinkFound = false;
 };
 
-// Deletes the file at `path`, which lies below `folder`, going down through folders opened as a clean-up opens them. A
-// link in the place of one of those folders is removed, and gives true; so is one at `path`, but without saying so.
-// A folder at `path` stays.
+// Deletes the file at `path`, which lies below `folder`, going down through folders opened as a clean-up opens them.
+// A link in the place of one of those folders is removed instead, and gives true, since what was below it is gone
+// from where it was. A link at `path` itself is deleted as a file is, and a folder there stays.
 bool RemoveBelow(const std::string& folder, const std::string& path);
 
 // While one of these lives, each removal of a clean-up on the calling thread first calls it with the path that it
