@@ -21,7 +21,8 @@ function Morvid.VerifyDir(path) end
 ---@return boolean
 function Morvid.VerifyFileDir(path) end
 
----Replaces a file, making its folders. A failure raises an error and leaves the old file.
+---Replaces a file, making its folders. A failure raises an error and leaves the old file. Through a link it replaces
+---the file that the link leads to and keeps the link; a FIFO, device or socket is refused with an error.
 ---@param name string
 ---@param text string|number
 ---@param absolute? boolean
@@ -52,7 +53,8 @@ function Morvid.LoadEncryptDataText(name, absolute) end
 ---@return boolean
 function Morvid.DeleteFile(name, absolute) end
 
----Deletes the files with that ending directly in a folder, which is made if it is missing.
+---Deletes the files with that ending directly in a folder, which is made if it is missing. A link among them is
+---deleted itself; a folder that is a link is not deleted through, and gives false.
 ---@param folder string
 ---@param suffix string
 ---@param absolute? boolean

@@ -44,7 +44,9 @@ function r4aux.ReadFile(file) end
 ---@return string?
 function r4aux.GetFileMD5(file) end
 
----Deletes a file, if it can.
+---Deletes a file, if it can, but never through a link: one in the place of `updateDir` or `versDir`, or of a folder
+---in them, is removed instead, and the folder made again. A link removed from `updateDir` takes the stored version
+---with it, since its files were what that version described.
 ---@param file string
 function r4aux.DeleteFile(file) end
 

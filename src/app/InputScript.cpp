@@ -24,11 +24,20 @@ constexpr std::pair<std::string_view, Kind> kKinds[] = {
 constexpr std::size_t kLongestLine = 4096;
 
 // A message goes to a terminal, where a control byte of the file could do anything.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Control characters and the byte-order mark, which shows as nothing, are named.
 std::string Escaped(std::string_view text) {
     std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        escaped += byte < 0x20 || byte == 0x7f ? Format("\\x{0:X2}", static_cast<int>(byte)) : std::string(1, c);
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (text.substr(index).starts_with(kByteOrderMark)) {
+            escaped += "\\uFEFF";
+            index += kByteOrderMark.size() - 1;
+        } else {
+            escaped +=
+                byte < 0x20 || byte == 0x7f ? Format("\\x{0:X2}", static_cast<int>(byte)) : std::string(1, text[index]);
+        }
     }
     return escaped;
 }
@@ -57,7 +66,10 @@ Key TakeKey(std::string_view& rest) {
 
 } // namespace
 
+// An editor may begin the file with a byte-order mark.
 InputScript::InputScript(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     int number = 0;
     for (const std::string_view line : Split(text, '\n')) {
         ++number;

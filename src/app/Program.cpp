@@ -9,7 +9,11 @@
 #include "platform/engine/Application.h"
 #include "update/UpdaterDebug.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -45,12 +49,38 @@ void RequireLockFile(const std::string& path) {
         "{0} is {1}, and the game keeps its lock there; remove it, or name another folder with --data", path, what));
 }
 
+// An attribute that not even root can write through.
+const char* AttributeOf(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    int flags = 0;
+    const bool known = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (file >= 0)
+        close(file);
+    return !known ? nullptr : flags & FS_IMMUTABLE_FL ? "immutable" : flags & FS_APPEND_FL ? "append-only" : nullptr;
+}
+
+std::unique_ptr<FileLock> TakeLock(const std::string& path) {
+    try {
+        return std::make_unique<FileLock>(path);
+    } catch (const std::system_error& e) {
+        if (e.code() == std::errc::operation_would_block || !FileExists(path))
+            throw;
+        if (const char* attribute = AttributeOf(path))
+            throw UsageError(Format("{0} is {1}, and the game keeps its lock there; clear that with chattr, or name "
+                                    "another folder with --data",
+                                    path, attribute));
+        throw UsageError(Format("the game keeps its lock in {0}, which cannot be written ({1}); name another folder "
+                                "with --data",
+                                path, e.code().message()));
+    }
+}
+
 // Two programs on one folder would each overwrite what the other saves.
 std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     try {
         CreateDirectories(folder);
         RequireLockFile(folder + "/lock");
-        auto lock = std::make_unique<FileLock>(folder + "/lock");
+        auto lock = TakeLock(folder + "/lock");
         const FileReplacement probe(folder + "/write-test");
         EnterOverrideFolder(folder);
         return lock;
@@ -63,13 +93,22 @@ std::unique_ptr<FileLock> PrepareDataFolder(const std::string& folder) {
     }
 }
 
-// Better refused before the game than found out after it.
+// Better refused before the game than found out after it. A FIFO or a device is written into, as any tool writes to
+// /dev/null; it is not opened now, which would tell whoever reads a FIFO that the picture has ended.
 void CheckOutput(std::string_view option, const std::string& path) {
     if (path.empty())
         return;
     try {
-        if (DirectoryExists(path))
-            throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+        struct stat status {};
+        if (stat(FollowLinks(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            if (S_ISDIR(status.st_mode))
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+            if (S_ISSOCK(status.st_mode))
+                throw std::system_error(static_cast<int>(FileKindError::NotRegular), FileKindCategory());
+            if (access(FollowLinks(path).c_str(), W_OK) != 0)
+                throw std::system_error(errno, std::generic_category());
+            return;
+        }
         CreateDirectories(ParentDirectory(path));
         const FileReplacement probe(path);
     } catch (const std::system_error& e) {
@@ -106,8 +145,14 @@ void Play(const CommandLine& commandLine, const InputScript& input) {
         input.Post(frame);
         host.RunFrame();
     }
-    if (!commandLine.screenshot.empty())
-        ImageCodec::Current().Save(Desktop::Screenshot(), commandLine.screenshot, false);
+    if (commandLine.screenshot.empty())
+        return;
+    try {
+        ImageCodec::Current().Save(Desktop::Screenshot(), commandLine.screenshot, false, OtherKinds::WriteInto);
+    } catch (const std::system_error& e) {
+        throw UsageError(
+            Format("--screenshot {0} cannot be written ({1})", commandLine.screenshot, e.code().message()));
+    }
 }
 
 } // namespace

@@ -53,6 +53,10 @@ public:
     // Subfolders are left alone.
     static bool deleteUpdateFiles(bool deleteVerDir);
     static void CheckVerifyVersDir();
+    // Deletes a file of the update script's, never through a link: one in the place of update/ or vers/, or of a
+    // folder in them, is removed instead. A link removed from update/ took with it the files that the stored versions
+    // describe, so they are forgotten too, and the next update fetches what it needs.
+    static void DeleteDownload(const std::string& path);
 
     // Whether the application came with too few packages to play, and the rest has not been fetched yet.
     static bool CheckNeedDownloadBase();

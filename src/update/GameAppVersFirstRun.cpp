@@ -12,15 +12,16 @@ namespace {
 // An application with fewer lines in its list of packages is only a starter.
 constexpr std::size_t kLeastPackageLines = 4;
 
-void Delete(const std::string& path) {
-    FWDebugUtil::LogNote("[GameAppVers]delete file path, {0}", path);
-    RemoveFile(path);
+void Delete(const FolderClearing& folder, const std::string& name) {
+    FWDebugUtil::LogNote("[GameAppVers]delete file path, {0}", folder.PathOf(name));
+    folder.Remove(name);
 }
 
-void DeleteEach(const std::string& folder, std::string_view ending) {
-    for (const std::string& path : FilesIn(folder)) {
-        if (path.ends_with(ending))
-            Delete(path);
+// Only the files directly in the folder go, never its folders.
+void DeleteEach(const FolderClearing& folder, std::string_view ending) {
+    for (const FolderClearing::Entry& entry : folder.Entries()) {
+        if (entry.kind != FolderClearing::Kind::Folder && entry.name.ends_with(ending))
+            Delete(folder, entry.name);
     }
 }
 
@@ -32,12 +33,14 @@ bool IsSharedUpdateFolder() {
 }
 
 // The game opens none of these, so one that stays does no harm.
-void DeleteLeftovers(const std::string& folder) {
-    for (const std::string& path : FilesIn(folder)) {
+void DeleteLeftovers(const FolderClearing& folder) {
+    for (const FolderClearing::Entry& entry : folder.Entries()) {
+        if (entry.kind == FolderClearing::Kind::Folder)
+            continue;
         try {
-            Delete(path);
+            Delete(folder, entry.name);
         } catch (const std::exception& e) {
-            FWDebugUtil::LogError("[GameAppVers] delete file error, {0}", path);
+            FWDebugUtil::LogError("[GameAppVers] delete file error, {0}", folder.PathOf(entry.name));
             FWDebugUtil::Exception(e);
         }
     }
@@ -60,16 +63,21 @@ void GameAppVers::CheckFirstRun() {
     Preferences::Save();
 }
 
+// A link in the place of either folder is removed rather than deleted through; what it led to is no download of ours.
 bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
     const AssetBundleUri& uri = AssetBundleUri::Current();
     try {
         CheckVerifyVersDir();
-        DeleteEach(uri.m_dir_update, ".bytes");
-        DeleteEach(uri.m_dir_update, ".vbz3");
+        const FolderClearing update(uri.m_dir_update,
+                                    IsSharedUpdateFolder() ? LinkInPlace::Follow : LinkInPlace::Remove);
+        const FolderClearing versions(uri.m_dir_vers, LinkInPlace::Remove);
+        CheckVerifyVersDir();
+        DeleteEach(update, ".bytes");
+        DeleteEach(update, ".vbz3");
         if (!IsSharedUpdateFolder())
-            DeleteLeftovers(uri.m_dir_update);
+            DeleteLeftovers(update);
         if (deleteVerDir)
-            DeleteEach(uri.m_dir_vers, "");
+            DeleteEach(versions, "");
         return true;
     } catch (const std::exception& e) {
         FWDebugUtil::LogError("[GameAppVers]delete file error！！！");
@@ -78,14 +86,33 @@ bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
     }
 }
 
-// The update script clears both folders too, so before it runs neither may be a link, whatever the version.
+// A link in the place of either folder is read through, and a clean-up removes it only when it would delete there. One
+// that leads to no folder goes now, or the folder could not be made.
 void GameAppVers::CheckVerifyVersDir() {
+    for (const std::string& folder : {AssetBundleUri::Current().m_dir_update, AssetBundleUri::Current().m_dir_vers}) {
+        if (!DirectoryExists(folder))
+            const FolderClearing link(folder, LinkInPlace::Remove);
+        AssetBundleUri::VerifyDir(folder);
+    }
+}
+
+void GameAppVers::DeleteDownload(const std::string& path) {
     const AssetBundleUri& uri = AssetBundleUri::Current();
-    if (!IsSharedUpdateFolder())
-        BeginClearing(uri.m_dir_update);
-    BeginClearing(uri.m_dir_vers);
-    AssetBundleUri::VerifyDir(uri.m_dir_update);
-    AssetBundleUri::VerifyDir(uri.m_dir_vers);
+    const bool inUpdate = path.starts_with(uri.m_dir_update);
+    if (inUpdate && IsSharedUpdateFolder())
+        return (void)RemoveBelow(uri.m_dir_update, path);
+    if (!path.starts_with(uri.m_dir_root))
+        return RemoveFile(path);
+    if (!RemoveBelow(uri.m_dir_root, path))
+        return;
+    if (inUpdate) {
+        FWDebugUtil::LogWarning("[GameAppVers]the content version {0} is forgotten with the link",
+                                Preferences::GetString(mPrefsClientVer));
+        Preferences::DeleteKey(mPrefsClientVer);
+        Preferences::DeleteKey(mPrefsBaseRes);
+        Preferences::Save();
+    }
+    CheckVerifyVersDir();
 }
 
 bool GameAppVers::CheckNeedDownloadBase() {

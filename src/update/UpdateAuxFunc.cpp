@@ -98,7 +98,7 @@ int ReadText(lua_State*) {
 
 int DeleteFile(lua_State*) {
     if (const auto path = TextAt(1))
-        Quietly([&path] { RemoveFile(*path); });
+        Quietly([&path] { GameAppVers::DeleteDownload(*path); });
     return 0;
 }
 

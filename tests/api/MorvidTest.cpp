@@ -11,6 +11,9 @@
 #include "update/GameAppVers.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace peldram {
 namespace {
@@ -75,6 +78,43 @@ TEST_F(MorvidTest, DeletingByTypeTakesOnlyMatchingFilesOfTheFolderItself) {
                   {R"(Morvid.IsFileExists("d/sub.log/c.log"))", "true"},
                   {R"(Morvid.DeleteFileByType("new", ".log"), Morvid.IsDir("new"))", "true, true"}});
     EXPECT_EQ(log.Count("DeleteFileByType:"), 1);
+}
+
+// A save writes what a link leads to and leaves the link; it removes nothing that a script saved, and takes the
+// longest name; it refuses a FIFO rather than wait for a reader.
+TEST_F(MorvidTest, SavesGoThroughLinksAndTouchNothingElse) {
+    const TempDir elsewhere;
+    const std::string notes = elsewhere.Write("notes", "old");
+    std::filesystem::create_symlink(notes, data / "notes");
+    std::filesystem::create_symlink(elsewhere.Write("scrambled", ""), data / "scrambled");
+    ASSERT_EQ(mkfifo((data / "fifo").c_str(), 0666), 0);
+    const std::string longest(255, 'n');
+    ExpectValues(
+        {{R"(Morvid.SaveDataText("notes.replacing/a.txt", "mine"))", "true"},
+         {R"(Morvid.SaveDataText("notes", "new"), Morvid.LoadDataText("notes"))", "true, 'new'"},
+         {R"(Morvid.SaveEncryptDataText("scrambled", "secret"), Morvid.LoadEncryptDataText("scrambled"))",
+          "true, 'secret'"},
+         {R"(Morvid.LoadDataText("notes.replacing/a.txt"))", "'mine'"},
+         {"Morvid.SaveDataText('" + longest + "', 'long'), Morvid.LoadDataText('" + longest + "')", "true, 'long'"}});
+    EXPECT_EQ(ReadFile(notes), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "notes") && std::filesystem::is_symlink(data / "scrambled"));
+    EXPECT_THAT(ErrorOf("Morvid.SaveDataText('fifo', 'x')"),
+                testing::AllOf(StartsWith("fail save file " + data / "fifo"), HasSubstr("not a regular file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "fifo"));
+}
+
+TEST_F(MorvidTest, DeletingByTypeNeverGoesThroughALink) {
+    const TempDir elsewhere;
+    elsewhere.Write("kept.log", "x");
+    std::filesystem::create_symlink(elsewhere.Path(), data / "linked");
+    data.Write("d/a.log", "x");
+    std::filesystem::create_symlink(elsewhere / "kept.log", data / "d/b.log");
+    ExpectValues({{R"(Morvid.DeleteFileByType("linked", ".log"))", "false"},
+                  {R"(Morvid.DeleteFileByType("d", ".log"), Morvid.IsFileExists("d/a.log"))", "true, false"}});
+    EXPECT_TRUE(FileExists(elsewhere / "kept.log"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "linked"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "d/b.log")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("nothing is deleted through the link")));
 }
 
 TEST_F(MorvidTest, BadArgumentsRaise) {

@@ -8,7 +8,14 @@
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -146,6 +153,14 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo) {
     expectRefusal(Run({"--input", data.Write("input", "1 \x1b]0;owned\x07 1 2")}),
                   R"(line 1: there is no event "\\x1B]0;owned\\x07")");
     expectRefusal(Run({"--input", data.Write("input", std::string(5000, '#'))}), "line 1: longer than 4096 bytes");
+    // An editor's byte-order mark is honoured at the start and named anywhere else.
+    expectRefusal(Run({"--input", data.Write("input", "\xEF\xBB\xBF"
+                                                      "1 hop 1 2\n\xEF\xBB\xBF"
+                                                      "2 hop")}),
+                  R"(line 1: there is no event "hop")");
+    expectRefusal(Run({"--input", data.Write("input", "1 wheel 1\n\xEF\xBB\xBF"
+                                                      "2 wheel 1")}),
+                  R"(line 2: expected a number, not "\\uFEFF2")");
     expectRefusal(Run({"--set", "wobble=1"}), "\"wobble\"");
     expectRefusal(Run({}, data.Write("file", "") + "/below"), "--data");
     for (const std::string& unwritable : {data / "file/below.png", data.Path(), std::string("/proc/shot.png")}) {
@@ -224,6 +239,75 @@ TEST_F(ProgramTest, WhatStandsInThePlaceOfTheLockIsNamedAndLeftAlone) {
         EXPECT_EQ(ReadFile(std::filesystem::is_symlink(lock) ? lock : lock + "/kept"), "kept");
         std::filesystem::remove_all(lock);
     }
+    EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
+}
+
+// A link is written through and a FIFO or a device written into, as any tool would; what can hold no picture, or a
+// FIFO that nobody reads, is refused. None of them is replaced.
+TEST_F(ProgramTest, AScreenshotGoesWhereItsPathLeads) {
+    const TempDir out;
+    const std::string picture = out.Write("picture.png", "old");
+    std::filesystem::create_symlink(picture, out / "link.png");
+    for (const char* fifo : {"fifo", "unread"})
+        ASSERT_EQ(mkfifo((out / fifo).c_str(), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    (out / "socket").copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto shoot = [this](const std::string& path) {
+        return Run({"--mode", "browse", "--frames", "1", "--screenshot", path});
+    };
+    const auto isPng = [](const std::string& bytes) { return bytes.starts_with("\x89PNG"); };
+
+    EXPECT_EQ(shoot(out / "link.png").Wait(), 0);
+    EXPECT_TRUE(isPng(ReadFile(picture)));
+    EXPECT_TRUE(std::filesystem::is_symlink(out / "link.png"));
+
+    std::atomic<bool> read = false;
+    std::string fromFifo;
+    std::thread reader([&] {
+        fromFifo = ReadFile(out / "fifo");
+        read = true;
+    });
+    EXPECT_EQ(shoot(out / "fifo").Wait(), 0);
+    if (!read)
+        close(open((out / "fifo").c_str(), O_WRONLY));
+    reader.join();
+    EXPECT_TRUE(isPng(fromFifo));
+
+    for (const auto& [name, why] : {std::pair("unread", "nobody reads from it"), {"socket", "not a regular file"}}) {
+        Process game = shoot(out / name);
+        EXPECT_EQ(game.Wait(), 2);
+        EXPECT_EQ(game.Output(), Format("peldram: --screenshot {0} cannot be written ({1})\n", out / name, why));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(out / "unread") && std::filesystem::is_socket(out / "socket"));
+    close(sock);
+
+    // A device node of our own, since the test must not write to the machine's /dev.
+    if (geteuid() == 0) {
+        ASSERT_EQ(mknod((out / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        EXPECT_EQ(shoot(out / "null").Wait(), 0);
+        EXPECT_TRUE(std::filesystem::is_character_file(out / "null"));
+    }
+}
+
+// What blocks even root from writing the lock is named: an attribute that chattr sets.
+TEST_F(ProgramTest, AnImmutableLockIsNamed) {
+    const std::string lock = data.Write("lock", "");
+    const auto setFlags = [&lock](int flags) {
+        const int file = open(lock.c_str(), O_RDONLY);
+        const bool set = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return set;
+    };
+    if (!setFlags(FS_IMMUTABLE_FL))
+        GTEST_SKIP() << "this file system, or this user, cannot make a file immutable";
+    Process game = Run({"--mode", "browse", "--frames", "1"});
+    EXPECT_EQ(game.Wait(), 2);
+    EXPECT_EQ(game.Output(), Format("peldram: {0} is immutable, and the game keeps its lock there; clear that with "
+                                    "chattr, or name another folder with --data\n",
+                                    lock));
+    ASSERT_TRUE(setFlags(0));
     EXPECT_EQ(Run({"--mode", "browse", "--frames", "1"}).Wait(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace peldram {
@@ -140,6 +141,27 @@ TEST_F(PackTest, WarnsOfATextRowWithASpaceWhereTheTabBelongs) {
     const std::string text = data.Write("t/l10n-stable/zh_cn/text/ui.txt", "back Back");
     EXPECT_EQ(RunPackTool({"make", data / "t", data / "t.vbz3"}, out, errors), 0);
     EXPECT_THAT(errors.str(), testing::StartsWith("peldram-pack: warning: " + text + ":1: "));
+}
+
+// What a link leads to is packed, and one that leads out of the folder is named; what is no file, such as a FIFO that
+// would keep the tool waiting, is refused.
+TEST_F(PackTest, NamesALinkOutOfTheFolderAndRefusesWhatIsNoFile) {
+    const TempDir elsewhere;
+    const std::string outside = elsewhere.Write("shared.txt", "from elsewhere");
+    data.Write("p/inside.txt", "inside");
+    std::filesystem::create_symlink(outside, data / "p/out.txt");
+    std::filesystem::create_symlink("inside.txt", data / "p/again.txt");
+    std::ostringstream out, errors;
+    ASSERT_EQ(RunPackTool({"make", data / "p", data / "p.vbz3"}, out, errors), 0) << errors.str();
+    EXPECT_EQ(errors.str(), Format("peldram-pack: warning: {0} is a link out of {1}, to {2}; that is packed\n",
+                                   data / "p/out.txt", data / "p", outside));
+    ASSERT_EQ(RunPackTool({"list", data / "p.vbz3"}, out, errors), 0);
+    EXPECT_THAT(out.str(), AllOf(HasSubstr("again"), HasSubstr("inside"), HasSubstr("out")));
+
+    ASSERT_EQ(mkfifo((data / "p/fifo").c_str(), 0666), 0);
+    errors.str("");
+    EXPECT_EQ(RunPackTool({"make", data / "p", data / "p.vbz3"}, out, errors), 1);
+    EXPECT_THAT(errors.str(), HasSubstr(data / "p/fifo is no regular file"));
 }
 
 // A module list in one package serves the templates of all of them.

@@ -5,6 +5,8 @@
 #include "support/WebServers.h"
 #include "update/tasks/UpdateTasks.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace peldram {
@@ -168,6 +170,26 @@ TEST_F(DownloadThreads, AFileThatCannotBeWrittenIsAnError) {
     const DiskFullAt full(4500);
     EXPECT_THAT(Download(server.Url(), 5000), StartsWith("error: cannot write"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[StreamCopy]got error, cannot write")));
+}
+
+// The file is the script's own, so what else stands at its name goes, and never waits for a reader or is written
+// through.
+TEST_F(DownloadThreads, WhatIsNoRegularFileAtTheNameMakesWayForTheDownload) {
+    const CannedServer server({Http("200 OK", "", "0123456789")});
+    const TempDir elsewhere;
+    const std::string kept = elsewhere.Write("kept", "kept");
+    for (const char* kind : {"fifo", "link"}) {
+        SCOPED_TRACE(kind);
+        RemoveFile(path);
+        if (std::string_view(kind) == "fifo")
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        else
+            std::filesystem::create_symlink(kept, path);
+        EXPECT_EQ(Download(server.Url()), "ok");
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(ReadFile(path), "0123456789");
+    }
+    EXPECT_EQ(ReadFile(kept), "kept");
 }
 
 TEST_F(DownloadThreads, WhateverEndsTheWaitCancelsTheDownloadAndKeepsItsBytes) {

@@ -306,6 +306,41 @@ TEST_F(UpdateTest, AnInstallLeavesOtherFilesInASharedFolder) {
     EXPECT_EQ(ReadFile(shared / "photo.jpg"), "someone else's");
 }
 
+// At the same application version a link that the player put in the place of update/ is read through, and what it
+// leads to is played.
+TEST_F(UpdateTest, ALinkInThePlaceOfTheUpdateFolderIsPlayedThrough) {
+    Publish(1);
+    ASSERT_EQ(PlayOnline(), kFirst);
+    const TempDir moved;
+    std::filesystem::rename(data / "update", moved / "update");
+    std::filesystem::create_symlink(moved / "update", data / "update");
+    EXPECT_EQ(PlayOnline(), kFirst);
+    EXPECT_THAT(requests, ElementsAre(StartsWith("/manifest.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "update"));
+    EXPECT_EQ(Play(), kFirst);
+}
+
+// The folder is moved and linked in its place at the moment that the install begins to clear it: the link is removed
+// rather than deleted through, and the release is installed into a folder of its own.
+TEST_F(UpdateTest, AFolderLinkedWhileAnInstallRunsIsNeverDeletedThrough) {
+    Publish(1);
+    ASSERT_EQ(PlayOnline(), kFirst);
+    data.Write("update/withdrawn.vbz3", SignedWithTestKey(PackageOf({{"a", "b"}})));
+    Publish(2);
+    const TempDir moved;
+    const BeforeEachRemoval swap([&](const std::string& path) {
+        if (path == data / "update/withdrawn.vbz3" && !std::filesystem::is_symlink(data / "update")) {
+            std::filesystem::rename(data / "update", moved / "update");
+            std::filesystem::create_symlink(moved / "update", data / "update");
+        }
+    });
+    EXPECT_EQ(PlayOnline(), kSecond);
+    EXPECT_TRUE(FileExists(moved / "update/withdrawn.vbz3"));
+    EXPECT_EQ(ReadFile(moved / "update/code.vbz3"), ReadFile(site / "1.0.1.1/code.vbz3"));
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "update"));
+    EXPECT_EQ(Play(), kSecond);
+}
+
 TEST_F(UpdateTest, AFileThatCannotBeFetchedIsTriedThreeTimesBeforeTheGameStarts) {
     Publish(1);
     RemoveFile(site / "1.0.1.1/levels.vbz3");

@@ -3,6 +3,7 @@
 #include "core/settings/GameGlobal.h"
 #include "core/settings/JsonHelper.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Preferences.h"
 #include "script/GlobalTimer.h"
 #include "support/FakeConsole.h"
 #include "support/HostTest.h"
@@ -15,6 +16,8 @@
 #include "update/GameAppVers.h"
 #include "update/GameUpdater.h"
 #include "update/UpdaterDebug.h"
+
+#include <filesystem>
 
 namespace peldram {
 namespace {
@@ -177,6 +180,27 @@ TEST_F(RunnerTest, TheHostFunctionsAnswerAndNeverRaise) {
             EXPECT_THAT(log.TakeErrors(), IsEmpty());
     }
     EXPECT_EQ(opened, "x:y");
+}
+
+// A link in the place of update/ took with it the files that the stored versions describe, so where the script's
+// deletion removes it they go too; one in the place of vers/ takes nothing of the kind.
+TEST_F(RunnerTest, ADeletionThatMeetsALinkRemovesItAndForgetsWhatItsFilesWere) {
+    Begin("");
+    const TempDir elsewhere;
+    elsewhere.Write("a.vbz3", "kept");
+    for (const char* folder : {"update", "vers"}) {
+        SCOPED_TRACE(folder);
+        Preferences::SetString("r14vwClientVer", "1.0.1.5");
+        Preferences::SetString("r14vwBaseRes", "Okay");
+        std::filesystem::remove_all(data / folder);
+        std::filesystem::create_symlink(elsewhere.Path(), data / folder);
+        Evaluate(Format("r4aux.DeleteFile('{0}/a.vbz3')", data / folder));
+        EXPECT_EQ(ReadFile(elsewhere / "a.vbz3"), "kept");
+        EXPECT_TRUE(DirectoryExists(data / folder) && !std::filesystem::is_symlink(data / folder));
+        const bool forgotten = std::string_view(folder) == "update";
+        EXPECT_EQ(Preferences::HasKey("r14vwClientVer"), !forgotten);
+        EXPECT_EQ(Preferences::HasKey("r14vwBaseRes"), !forgotten);
+    }
 }
 
 TEST_F(RunnerTest, TheScreenStaysUntilTheFirstSceneHasLoadedAndASecondRunUnloadsThat) {

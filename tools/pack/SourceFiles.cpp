@@ -1,6 +1,7 @@
 #include "pack/SourceFiles.h"
 
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/Text.h"
 #include "pack/Atlas.h"
 #include "pack/SourceChecks.h"
@@ -20,12 +21,29 @@ bool IsAtlas(std::string_view path) {
     return ExtensionOf(path) == ".atlas";
 }
 
+// What a link leads to is packed as if it stood there, but one that leads out of the folder is named, since it takes
+// in what nobody looking at the folder sees.
+void WarnOfLinkOut(const std::string& root, const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(root, error);
+    const auto [end, _] = std::ranges::mismatch(folder, target);
+    if (end != folder.end())
+        FWDebugUtil::LogWarning("{0} is a link out of {1}, to {2}; that is packed", path, root, target.string());
+}
+
 void CollectSources(const std::string& root, const std::string& prefix, std::vector<std::string>& paths) {
     for (const std::string& name : ListFolder(root + "/" + prefix)) {
-        if (DirectoryExists(root + "/" + prefix + name) && !IsAtlas(name))
+        const std::string path = root + "/" + prefix + name;
+        WarnOfLinkOut(root, path);
+        if (DirectoryExists(path) && !IsAtlas(name))
             CollectSources(root, prefix + name + "/", paths);
-        else
+        else if (FileExists(path) || DirectoryExists(path))
             paths.push_back(prefix + name);
+        else
+            throw std::runtime_error(path + " is no regular file, and only files and folders are packed");
     }
 }
 

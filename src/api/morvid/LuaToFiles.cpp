@@ -94,11 +94,19 @@ bool DeleteFile(const std::string& name, bool absolute) {
     }
 }
 
-void DeleteFilesEndingWith(const std::string& folder, std::string_view suffix) {
-    for (const std::string& path : FilesIn(folder)) {
-        if (path.ends_with(suffix)) {
-            FWDebugUtil::Log("DeleteFileByType:{0}", path);
-            RemoveFile(path);
+// As every clean-up, never through a link: one in the folder's place is no folder of files to delete, and one among
+// its files is deleted itself.
+void DeleteFilesEndingWith(const std::string& path, std::string_view suffix) {
+    const FolderClearing folder(path, LinkInPlace::Keep);
+    if (folder.LinkFound())
+        throw std::system_error(ELOOP, std::generic_category(), "nothing is deleted through the link " + path);
+    for (const FolderClearing::Entry& entry : folder.Entries()) {
+        const std::string file = folder.PathOf(entry.name);
+        const bool isFile =
+            entry.kind == FolderClearing::Kind::File || (entry.kind == FolderClearing::Kind::Link && FileExists(file));
+        if (isFile && file.ends_with(suffix)) {
+            FWDebugUtil::Log("DeleteFileByType:{0}", file);
+            folder.Remove(entry.name);
         }
     }
 }

@@ -24,12 +24,10 @@ std::vector<fs::directory_entry> Entries(const fs::path& folder) {
     return entries;
 }
 
-// A failure to delete is ignored, as it is for the folders themselves.
-bool ClearingBegins(const std::string& folder) {
+void RemoveQuietly(const FolderClearing& folder, const std::string& name) {
     try {
-        return BeginClearing(folder);
+        folder.Remove(name);
     } catch (const std::system_error&) {
-        return false;
     }
 }
 
@@ -53,25 +51,28 @@ void MBVersionAssets::LoadVerCfg() {
     }
 }
 
-// Runs in every mode, so a link in the place of the folder, or of one of its folders, goes before anything is deleted.
+// Runs in every mode, so the folders of other versions go here, and never through a link: one in the place of the
+// folder, or of one of its folders, is removed itself. A failure to delete is ignored, as it is for the folders.
 void MBVersionAssets::MakeVerResDir() {
     verUpdateNames.clear();
     std::error_code ignored;
-    const std::string& versions = AssetBundleUri::Current().m_dir_vers;
-    if (!ClearingBegins(versions))
-        return;
-    for (const auto& folder : Entries<fs::directory_iterator>(versions)) {
-        if (!folder.is_directory(ignored))
-            continue;
-        if (folder.path().filename() != AssetBundleUri::currentVersion()) {
-            if (ClearingBegins(folder.path()))
-                fs::remove_all(folder, ignored);
-            continue;
+    try {
+        const FolderClearing versions(AssetBundleUri::Current().m_dir_vers, LinkInPlace::Remove);
+        for (const FolderClearing::Entry& entry : versions.Entries()) {
+            const fs::path folder = versions.PathOf(entry.name);
+            if (!fs::is_directory(folder, ignored)) {
+                continue;
+            } else if (entry.name != AssetBundleUri::currentVersion()) {
+                RemoveQuietly(versions, entry.name);
+                continue;
+            }
+            for (const auto& file : Entries<fs::recursive_directory_iterator>(folder)) {
+                if (file.is_regular_file(ignored))
+                    verUpdateNames[ReplaceAll(file.path().lexically_relative(folder).string(), "\\", "/")] =
+                        file.path();
+            }
         }
-        for (const auto& file : Entries<fs::recursive_directory_iterator>(folder)) {
-            if (file.is_regular_file(ignored))
-                verUpdateNames[ReplaceAll(file.path().lexically_relative(folder).string(), "\\", "/")] = file.path();
-        }
+    } catch (const std::system_error&) {
     }
 }
 

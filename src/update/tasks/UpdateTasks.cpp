@@ -8,9 +8,16 @@
 namespace peldram {
 namespace {
 
-// Creates the file if it is missing.
+// Creates the file if it is missing. The script names a file of its own, so whatever else stands there, such as a
+// FIFO that could never be downloaded into, is removed, as a leftover would be; a folder is refused.
 std::int64_t ResumeOffset(const std::string& path) {
-    if (!std::filesystem::exists(path))
+    const auto status = std::filesystem::symlink_status(path);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        UpdaterDebug::DbgLogErr("download: {0} was no regular file, and is removed", path);
+        RemoveFile(path);
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
         ReplaceFile(path, "");
     if (!FileExists(path))
         throw std::system_error(EINVAL, std::generic_category(), "cannot download to " + path);

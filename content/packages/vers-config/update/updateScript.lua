@@ -135,36 +135,45 @@ local function makeReady(site, job)
     assert(r4aux.MoveFile(path, readyPath(file)), "cannot keep " .. file.name)
 end
 
--- Returns the set of the release's paths, or nothing when one of its files is neither ready nor installed.
+-- Deletes the packages and bundles in update/ that the release does not name, or all of them without a release. Where
+-- update/ is a link, the host removes the link rather than deleting through it, and gives a folder of our own.
+local function removeOthers(manifest)
+    local named = {}
+    for _, file in ipairs(manifest and manifest.files or {}) do
+        named[installedPath(file)] = true
+    end
+    for _, path in ipairs(r4aux.GetFileList(r4aux.updateDir)) do
+        if not named[path] and isContainer(path:match("[^/]*$")) then
+            r4aux.DeleteFile(path)
+        end
+    end
+end
+
+-- Returns whether every file of the release is installed.
 local function moveIntoPlace(manifest)
-    local listed = {}
     for _, file in ipairs(manifest.files) do
         local path = installedPath(file)
         if r4aux.GetFileMD5(readyPath(file)) == file.md5 then
             assert(r4aux.MoveFile(readyPath(file), path), "cannot install " .. file.name)
         elseif r4aux.GetFileMD5(path) ~= file.md5 then
-            return nil
+            return false
         end
-        listed[path] = true
     end
-    return listed
+    return true
 end
 
--- Each step can be done twice, so after an interruption it simply starts over. If a file has been lost meanwhile,
--- neither release is whole: all downloads go, which leaves the application's own content.
+-- Each step can be done twice, so after an interruption it simply starts over. What the release lacks goes first, so
+-- that the files moved into place are those that stay. If a file has been lost meanwhile, neither release is whole:
+-- all downloads go, which leaves the application's own content.
 local function install(manifest)
     prompt("installing")
-    local listed = moveIntoPlace(manifest)
-    for _, path in ipairs(r4aux.GetFileList(r4aux.updateDir)) do
-        if not (listed and listed[path]) and isContainer(path:match("[^/]*$")) then
-            r4aux.DeleteFile(path)
-        end
-    end
-    if listed then
+    removeOthers(manifest)
+    if moveIntoPlace(manifest) then
         r4aux.SetVersion(manifest.version)
         r4aux.currentVer = manifest.version
         r4aux.SetVerInfo(text("version", manifest.version))
     else
+        removeOthers(nil)
         -- Without a stored version the host works out that of the application's content.
         r4aux.SetVersion("")
         r4aux.currentVer = r4aux.appVer

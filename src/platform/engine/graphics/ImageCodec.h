@@ -1,6 +1,7 @@
 // Image files in and out. The desktop layer supplies the one implementation: use `ImageCodec::Current()`.
 #pragma once
 
+#include "core/Files.h"
 #include "core/Service.h"
 #include "platform/engine/graphics/Image.h"
 
@@ -20,7 +21,9 @@ public:
     virtual std::string EncodeJpeg(const Image& image, int quality) const = 0;
 
     // As JPEG of the best quality when the path ends in "jpg", in any letter case, and else as PNG. Makes the folder.
-    void Save(const Image& image, const std::string& path, bool withAlpha = true) const;
+    // Where the path is no regular file, `others` says whether the picture is written into it.
+    void Save(const Image& image, const std::string& path, bool withAlpha = true,
+              OtherKinds others = OtherKinds::Refuse) const;
 };
 
 } // namespace peldram
