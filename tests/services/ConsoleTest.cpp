@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace peldram {
@@ -426,23 +427,65 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_EQ(ReadFile(secret), "kept");
 }
 
-// Whatever the console has sent, a frame serves only so many of its commands.
+// Whatever the console has sent, a frame serves only so many of its commands, and in the order they came.
 TEST_F(CommandThreads, AFrameTakesOnlyItsShareOfWhatTheConsoleSent) {
     constexpr int kShare = TcpClient::kMessagesPerFrame;
+    constexpr int kCommands = 2 * kShare + 3;
     std::string commands;
-    for (int i = 0; i < 2 * kShare + 3; ++i)
-        commands +=
-            FakeConsole::Frame(R"({"event":"get_static_property","event_reply":"r","data":"GameGlobal.FPS"})", "-");
+    for (int i = 0; i < kCommands; ++i)
+        commands += FakeConsole::Frame(
+            Format(R"({{"event":"get_static_property","event_reply":"{0}","data":"GameGlobal.FPS"}})", i), "-");
     console.Write(commands);
     // Too large for the system's buffers, so the game has read the commands by the time this is written.
     for (int i = 0; i < 8; ++i)
         console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
     std::vector<std::size_t> answered;
-    for (int frame = 0; frame < 4; ++frame) {
+    std::vector<std::string> replies;
+    for (int frame = 0; frame < 100 && std::ssize(replies) < kCommands; ++frame) {
         RunFrames();
-        answered.push_back(Sent().size());
+        const std::vector<std::string> texts = SentTexts();
+        answered.push_back(texts.size());
+        replies.insert(replies.end(), texts.begin(), texts.end());
     }
-    EXPECT_THAT(answered, ElementsAre(kShare, kShare, 3, 0));
+    EXPECT_THAT(answered, testing::Each(testing::Le(kShare)));
+    ASSERT_EQ(replies.size(), kCommands);
+    for (int i = 0; i < kCommands; ++i)
+        EXPECT_EQ(replies[i], Format(R"({{"GameGlobal.FPS":"60","event":"{0}"}})", i));
+}
+
+// A frame's turn ends once its commands have cost a while, and the console then waits several times as long. Each
+// fetch of a large file is followed by a question that tells in which frame it was served.
+TEST_F(CommandThreads, CostlyCommandsLeaveTheGameMostOfItsTime) {
+    data.Write("big", std::string(k_pkg_data_max, 'x'));
+    constexpr int kFetches = TcpClient::kMessagesPerFrame / 2;
+    std::string commands;
+    for (int i = 0; i < kFetches; ++i)
+        commands +=
+            FakeConsole::Frame(R"({"event":"data_file","kind":"get","name":"big"})", "-") +
+            FakeConsole::Frame(
+                R"({"event":"get_static_property","event_reply":"served","data":"CorvaneEngine.Time.frameCount"})",
+                "-");
+    console.Write(commands);
+    for (int i = 0; i < 8; ++i)
+        console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
+
+    std::vector<int> servedIn;
+    std::atomic<bool> done = false;
+    const std::jthread reader([&] {
+        for (int files = 0; std::ssize(servedIn) < kFetches;) {
+            const TcpMessage reply = console.Read().value();
+            if (const std::optional<TextRecord> record = TextRecord::Parse(reply.text);
+                record && record->Find("event") == "served")
+                servedIn.push_back(std::stoi(record->Find("CorvaneEngine.Time.frameCount").value()));
+            else if (reply.data.size() == k_pkg_data_max && files++ != std::ssize(servedIn))
+                ADD_FAILURE() << "a file came after the question that follows it";
+        }
+        done = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return done.load(); }, 1'000'000));
+    const std::set<int> turns(servedIn.begin(), servedIn.end());
+    EXPECT_GT(turns.size(), 1u) << "all in one frame";
+    EXPECT_GT(servedIn.back() - servedIn.front(), 4 * std::ssize(turns)) << "no rest between the turns";
 }
 
 TEST_F(ConsoleThreads, AConsoleThatSendsFarAheadOfTheFramesIsHungUpOn) {
