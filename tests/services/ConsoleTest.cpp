@@ -488,6 +488,19 @@ TEST_F(CommandThreads, CostlyCommandsLeaveTheGameMostOfItsTime) {
     EXPECT_GT(servedIn.back() - servedIn.front(), 4 * std::ssize(turns)) << "no rest between the turns";
 }
 
+// The limit counts only what the game has not taken yet: a console as far ahead as one frame of 2 MB sends on for good.
+TEST_F(CommandThreads, WhatTheGameHasTakenNoLongerCountsTowardsTheLimit) {
+    const std::string command =
+        FakeConsole::Frame(R"({"event":"get_static_property","event_reply":"r","data":"GameGlobal.FPS"})",
+                           std::string(k_pkg_data_max, '-'));
+    for (int i = 0; i < 20; ++i) {
+        console.Write(command);
+        ASSERT_TRUE(AwaitNetwork(*this, [&] { return console.HasInput(); })) << i;
+        ASSERT_EQ(console.Read().value().text, R"({"GameGlobal.FPS":"60","event":"r"})") << i;
+    }
+    EXPECT_TRUE(TcpClient::Connected());
+}
+
 TEST_F(ConsoleThreads, AConsoleThatSendsFarAheadOfTheFramesIsHungUpOn) {
     Connect();
     Sent();
