@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "core/Text.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
 #include "services/codecs/CheckedRange.h"
 #include "services/console/GMTcpEvents.h"
 #include "services/console/LowMemoryManager.h"
@@ -379,11 +380,12 @@ TEST_F(CommandThreads, ReloadingTheTablesEndsInTheScripts) {
 
 TEST_F(CommandThreads, FilesArePutListedFetchedAndDeleted) {
     const std::string name = R"(top/say \"hi\")";
-    EXPECT_THAT(File("put", R"(top/say "hi")", {{"time", "133485840000000000"}}, "bytes"),
+    EXPECT_THAT(File("put", R"(top/say "hi")", {{"time", "133485840001234567"}}, "bytes"),
                 ElementsAre(Reply("put", name)));
     struct stat status {};
     ::stat((data / R"(top/say "hi")").c_str(), &status);
-    EXPECT_EQ(status.st_mtime, 1704110400);
+    EXPECT_EQ(status.st_mtim.tv_sec, 1704110400);
+    EXPECT_EQ(status.st_mtim.tv_nsec, 123'456'700);
     File("put", "top/a/b", {{"isdir", "true"}});
 
     const std::vector<std::string> listed = File("list", "top");
@@ -482,10 +484,24 @@ TEST_F(CommandThreads, CostlyCommandsLeaveTheGameMostOfItsTime) {
         }
         done = true;
     });
-    ASSERT_TRUE(RunUntil([&] { return done.load(); }, 1'000'000));
+    // By frame, when it began and how long it took.
+    using Clock = std::chrono::steady_clock;
+    std::map<std::int64_t, std::pair<Clock::time_point, Clock::duration>> frames;
+    while (!done && frames.size() < 1'000'000) {
+        const Clock::time_point start = Clock::now();
+        RunFrames();
+        frames[Time::FrameCount()] = {start, Clock::now() - start};
+    }
+    ASSERT_TRUE(done);
+
     const std::set<int> turns(servedIn.begin(), servedIn.end());
-    EXPECT_GT(turns.size(), 1u) << "all in one frame";
-    EXPECT_GT(servedIn.back() - servedIn.front(), 4 * std::ssize(turns)) << "no rest between the turns";
+    ASSERT_GT(turns.size(), 1u) << "all in one frame";
+    // Between the first turn and the last, the turns took an eighth of the time; a half would be too much.
+    Clock::duration inTurns{};
+    for (auto turn = turns.begin(); turn != std::prev(turns.end()); ++turn)
+        inTurns += frames.at(*turn).second;
+    const Clock::duration between = frames.at(*turns.rbegin()).first - frames.at(*turns.begin()).first;
+    EXPECT_LT(std::chrono::duration<double>(inTurns) / between, 0.3);
 }
 
 // The limit counts only what the game has not taken yet: a console as far ahead as one frame of 2 MB sends on for good.

@@ -159,6 +159,14 @@ TEST_F(Gameware, TheLastThreeAccountsAreRememberedNewestFirst) {
     qz_gameware::ReadAcct();
     EXPECT_EQ(qz_gameware::Current().m_acct, expected);
 }
+TEST_F(Gameware, ARememberedAccountWrittenAgainMovesToTheFront) {
+    qz_gameware::EnsureUserPath();
+    for (const char* name : {"ann", "bob", "cy"})
+        qz_gameware::WriteAcct("user/acct.txt", name, "old");
+    qz_gameware::WriteAcct("user/acct.txt", "cy", "new");
+    EXPECT_EQ(qz_gameware::ReadFile("user/acct.txt", false, true),
+              "cy##|wd_bn|##new\r\nbob##|wd_bn|##old\r\nann##|wd_bn|##old");
+}
 
 class UdpServer {
 public:

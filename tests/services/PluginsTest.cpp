@@ -112,6 +112,7 @@ TEST_F(Plugins, MessagesAreDispatchedByKindAndIncompleteOnesDropped) {
          {"HandleRewardBasedVideoFailedToLoad event received with message: a b c"}},
         {"admob_reward onRewarded gold 5", {"HandleRewardBasedVideoRewarded event received for gold 5"}},
         {"admob_reward onRewarded gold many", {"HandleRewardBasedVideoRewarded event received for gold many"}},
+        {"admob_reward onRewarded gold 5 more", {"HandleRewardBasedVideoRewarded event received for gold 5 more"}},
     };
     for (const auto& [message, lines] : cases)
         EXPECT_EQ(Receive(message), lines);
