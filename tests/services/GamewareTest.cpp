@@ -36,6 +36,7 @@ TEST_F(Gameware, TimesFollowTheLocalWallClock) {
     } cases[] = {{"AAA-8", 0, 0, 0, "01-01 08:00"},
                  {"AAA0", -28800, 16, 0, "01-01 00:00"},
                  {"AAA-6:30", -5400, 23, -30, "01-01 06:30"},
+                 {"AAA-7", -3600, 23, 0, "01-01 07:00"},
                  {"AAA+5", -46800, 11, 0, "12-31 19:00"}};
     qz_gameware::Current().nSvrTimeDiff = 7;
     for (const auto& c : cases) {

@@ -124,6 +124,9 @@ TEST_F(Plugins, MessagesAreDispatchedByKindAndIncompleteOnesDropped) {
 
 TEST_F(Plugins, TheConsentRegionIsAnnouncedAndNeverTakenBack) {
     EXPECT_EQ(log.Count("eea 0"), 1);
+    // Only "1" says that the device is in the region.
+    EXPECT_THAT(Receive("eea 2"), ElementsAre("eea 0"));
+    EXPECT_THAT(events, testing::IsEmpty());
     Activity::Current().inConsentRegion = true;
     Run("Morvid.OpenGDPR()");
     RunFrames();
