@@ -242,7 +242,16 @@ std::string ToUtf8(char32_t codePoint) {
 }
 
 std::string RepairUtf8(std::string_view bytes) {
-    return ToUtf8(ToUtf32(bytes));
+    std::string repaired;
+    repaired.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t run = AsciiRun(bytes);
+        repaired += bytes.substr(0, run);
+        bytes.remove_prefix(run);
+        if (!bytes.empty())
+            AppendCodePoint(repaired, TakeCodePoint(bytes));
+    }
+    return repaired;
 }
 
 std::size_t Utf16Length(std::string_view text) {

@@ -66,6 +66,12 @@ TEST(UTF8, ForgivingConversionsRoundTripEveryCodePointAndReplaceBadBytes) {
     EXPECT_TRUE(ToUtf8(ToUtf16(text)) == text);
 
     EXPECT_EQ(ToUtf16("a\xFFz\xE2\x82"), u"a\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(RepairUtf8(text), text);
+    // Runs of ASCII longer than a word, then a bad byte, an encoded surrogate, an overlong form and a cut-off end.
+    EXPECT_EQ(RepairUtf8("0123456789\xFF"
+                         "abcdefghij\xED\xA0\x80\xC0\xAF"
+                         "é\xE2\x82"),
+              "0123456789\uFFFDabcdefghij\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDé\uFFFD\uFFFD");
     EXPECT_EQ(Utf16Length("é😀"), 3u);
 }
 

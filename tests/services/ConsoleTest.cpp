@@ -1,6 +1,7 @@
 #include "core/Files.h"
 #include "core/Text.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
 #include "services/codecs/CheckedRange.h"
 #include "services/console/GMTcpEvents.h"
 #include "services/console/LowMemoryManager.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace peldram {
@@ -378,11 +380,12 @@ TEST_F(CommandThreads, ReloadingTheTablesEndsInTheScripts) {
 
 TEST_F(CommandThreads, FilesArePutListedFetchedAndDeleted) {
     const std::string name = R"(top/say \"hi\")";
-    EXPECT_THAT(File("put", R"(top/say "hi")", {{"time", "133485840000000000"}}, "bytes"),
+    EXPECT_THAT(File("put", R"(top/say "hi")", {{"time", "133485840001234567"}}, "bytes"),
                 ElementsAre(Reply("put", name)));
     struct stat status {};
     ::stat((data / R"(top/say "hi")").c_str(), &status);
-    EXPECT_EQ(status.st_mtime, 1704110400);
+    EXPECT_EQ(status.st_mtim.tv_sec, 1704110400);
+    EXPECT_EQ(status.st_mtim.tv_nsec, 123'456'700);
     File("put", "top/a/b", {{"isdir", "true"}});
 
     const std::vector<std::string> listed = File("list", "top");
@@ -430,23 +433,92 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_EQ(ReadFile(kept), "kept");
 }
 
-// Whatever the console has sent, a frame serves only so many of its commands.
+// Whatever the console has sent, a frame serves only so many of its commands, and in the order they came.
 TEST_F(CommandThreads, AFrameTakesOnlyItsShareOfWhatTheConsoleSent) {
     constexpr int kShare = TcpClient::kMessagesPerFrame;
+    constexpr int kCommands = 2 * kShare + 3;
     std::string commands;
-    for (int i = 0; i < 2 * kShare + 3; ++i)
-        commands +=
-            FakeConsole::Frame(R"({"event":"get_static_property","event_reply":"r","data":"GameGlobal.FPS"})", "-");
+    for (int i = 0; i < kCommands; ++i)
+        commands += FakeConsole::Frame(
+            Format(R"({{"event":"get_static_property","event_reply":"{0}","data":"GameGlobal.FPS"}})", i), "-");
     console.Write(commands);
     // Too large for the system's buffers, so the game has read the commands by the time this is written.
     for (int i = 0; i < 8; ++i)
         console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
     std::vector<std::size_t> answered;
-    for (int frame = 0; frame < 4; ++frame) {
+    std::vector<std::string> replies;
+    for (int frame = 0; frame < 100 && std::ssize(replies) < kCommands; ++frame) {
         RunFrames();
-        answered.push_back(Sent().size());
+        const std::vector<std::string> texts = SentTexts();
+        answered.push_back(texts.size());
+        replies.insert(replies.end(), texts.begin(), texts.end());
     }
-    EXPECT_THAT(answered, ElementsAre(kShare, kShare, 3, 0));
+    EXPECT_THAT(answered, testing::Each(testing::Le(kShare)));
+    ASSERT_EQ(replies.size(), kCommands);
+    for (int i = 0; i < kCommands; ++i)
+        EXPECT_EQ(replies[i], Format(R"({{"GameGlobal.FPS":"60","event":"{0}"}})", i));
+}
+
+// A frame's turn ends once its commands have cost a while, and the console then waits several times as long. Each
+// fetch of a large file is followed by a question that tells in which frame it was served.
+TEST_F(CommandThreads, CostlyCommandsLeaveTheGameMostOfItsTime) {
+    data.Write("big", std::string(k_pkg_data_max, 'x'));
+    constexpr int kFetches = TcpClient::kMessagesPerFrame / 2;
+    std::string commands;
+    for (int i = 0; i < kFetches; ++i)
+        commands +=
+            FakeConsole::Frame(R"({"event":"data_file","kind":"get","name":"big"})", "-") +
+            FakeConsole::Frame(
+                R"({"event":"get_static_property","event_reply":"served","data":"CorvaneEngine.Time.frameCount"})",
+                "-");
+    console.Write(commands);
+    for (int i = 0; i < 8; ++i)
+        console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
+
+    std::vector<int> servedIn;
+    std::atomic<bool> done = false;
+    const std::jthread reader([&] {
+        for (int files = 0; std::ssize(servedIn) < kFetches;) {
+            const TcpMessage reply = console.Read().value();
+            if (const std::optional<TextRecord> record = TextRecord::Parse(reply.text);
+                record && record->Find("event") == "served")
+                servedIn.push_back(std::stoi(record->Find("CorvaneEngine.Time.frameCount").value()));
+            else if (reply.data.size() == k_pkg_data_max && files++ != std::ssize(servedIn))
+                ADD_FAILURE() << "a file came after the question that follows it";
+        }
+        done = true;
+    });
+    // By frame, when it began and how long it took.
+    using Clock = std::chrono::steady_clock;
+    std::map<std::int64_t, std::pair<Clock::time_point, Clock::duration>> frames;
+    while (!done && frames.size() < 1'000'000) {
+        const Clock::time_point start = Clock::now();
+        RunFrames();
+        frames[Time::FrameCount()] = {start, Clock::now() - start};
+    }
+    ASSERT_TRUE(done);
+
+    const std::set<int> turns(servedIn.begin(), servedIn.end());
+    ASSERT_GT(turns.size(), 1u) << "all in one frame";
+    // Between the first turn and the last, the turns took an eighth of the time; a half would be too much.
+    Clock::duration inTurns{};
+    for (auto turn = turns.begin(); turn != std::prev(turns.end()); ++turn)
+        inTurns += frames.at(*turn).second;
+    const Clock::duration between = frames.at(*turns.rbegin()).first - frames.at(*turns.begin()).first;
+    EXPECT_LT(std::chrono::duration<double>(inTurns) / between, 0.3);
+}
+
+// The limit counts only what the game has not taken yet: a console as far ahead as one frame of 2 MB sends on for good.
+TEST_F(CommandThreads, WhatTheGameHasTakenNoLongerCountsTowardsTheLimit) {
+    const std::string command =
+        FakeConsole::Frame(R"({"event":"get_static_property","event_reply":"r","data":"GameGlobal.FPS"})",
+                           std::string(k_pkg_data_max, '-'));
+    for (int i = 0; i < 20; ++i) {
+        console.Write(command);
+        ASSERT_TRUE(AwaitNetwork(*this, [&] { return console.HasInput(); })) << i;
+        ASSERT_EQ(console.Read().value().text, R"({"GameGlobal.FPS":"60","event":"r"})") << i;
+    }
+    EXPECT_TRUE(TcpClient::Connected());
 }
 
 TEST_F(ConsoleThreads, AConsoleThatSendsFarAheadOfTheFramesIsHungUpOn) {

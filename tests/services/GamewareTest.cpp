@@ -36,6 +36,7 @@ TEST_F(Gameware, TimesFollowTheLocalWallClock) {
     } cases[] = {{"AAA-8", 0, 0, 0, "01-01 08:00"},
                  {"AAA0", -28800, 16, 0, "01-01 00:00"},
                  {"AAA-6:30", -5400, 23, -30, "01-01 06:30"},
+                 {"AAA-7", -3600, 23, 0, "01-01 07:00"},
                  {"AAA+5", -46800, 11, 0, "12-31 19:00"}};
     qz_gameware::Current().nSvrTimeDiff = 7;
     for (const auto& c : cases) {
@@ -158,6 +159,14 @@ TEST_F(Gameware, TheLastThreeAccountsAreRememberedNewestFirst) {
     EXPECT_EQ(qz_gameware::Current().m_acct, expected);
     qz_gameware::ReadAcct();
     EXPECT_EQ(qz_gameware::Current().m_acct, expected);
+}
+TEST_F(Gameware, ARememberedAccountWrittenAgainMovesToTheFront) {
+    qz_gameware::EnsureUserPath();
+    for (const char* name : {"ann", "bob", "cy"})
+        qz_gameware::WriteAcct("user/acct.txt", name, "old");
+    qz_gameware::WriteAcct("user/acct.txt", "cy", "new");
+    EXPECT_EQ(qz_gameware::ReadFile("user/acct.txt", false, true),
+              "cy##|wd_bn|##new\r\nbob##|wd_bn|##old\r\nann##|wd_bn|##old");
 }
 
 class UdpServer {

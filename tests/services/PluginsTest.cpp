@@ -112,6 +112,7 @@ TEST_F(Plugins, MessagesAreDispatchedByKindAndIncompleteOnesDropped) {
          {"HandleRewardBasedVideoFailedToLoad event received with message: a b c"}},
         {"admob_reward onRewarded gold 5", {"HandleRewardBasedVideoRewarded event received for gold 5"}},
         {"admob_reward onRewarded gold many", {"HandleRewardBasedVideoRewarded event received for gold many"}},
+        {"admob_reward onRewarded gold 5 more", {"HandleRewardBasedVideoRewarded event received for gold 5 more"}},
     };
     for (const auto& [message, lines] : cases)
         EXPECT_EQ(Receive(message), lines);
@@ -123,6 +124,9 @@ TEST_F(Plugins, MessagesAreDispatchedByKindAndIncompleteOnesDropped) {
 
 TEST_F(Plugins, TheConsentRegionIsAnnouncedAndNeverTakenBack) {
     EXPECT_EQ(log.Count("eea 0"), 1);
+    // Only "1" says that the device is in the region.
+    EXPECT_THAT(Receive("eea 2"), ElementsAre("eea 0"));
+    EXPECT_THAT(events, testing::IsEmpty());
     Activity::Current().inConsentRegion = true;
     Run("Morvid.OpenGDPR()");
     RunFrames();

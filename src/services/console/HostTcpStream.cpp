@@ -15,9 +15,16 @@ std::size_t QueuedSize(const TcpMessage& message) {
 
 void HostTcpStream::Start() {
     m_socket->Start([this](std::string_view bytes) {
+        // Only this thread cuts frames, and it does so outside the lock: a text of 2 MB takes a while to check, and the
+        // main thread must not wait for that.
+        const bool framed = mReader.DoRecv(bytes, mCompleted);
         {
             const std::lock_guard lock(mMutex);
-            const bool framed = Receive(bytes);
+            for (TcpMessage& message : mCompleted) {
+                mQueuedBytes += QueuedSize(message);
+                m_msgqueue.push_back(std::move(message));
+            }
+            mCompleted.clear();
             if (framed && mQueuedBytes <= kMaxReceivedBytes)
                 return true;
             m_msgqueue.clear();
@@ -34,14 +41,6 @@ void HostTcpStream::Start() {
             Peer().address.text, kMaxReceivedBytes >> 20);
         return false;
     });
-}
-
-bool HostTcpStream::Receive(std::string_view bytes) {
-    const std::size_t before = m_msgqueue.size();
-    const bool framed = mReader.DoRecv(bytes, m_msgqueue);
-    for (std::size_t index = before; index < m_msgqueue.size(); ++index)
-        mQueuedBytes += QueuedSize(m_msgqueue[index]);
-    return framed;
 }
 
 bool HostTcpStream::Peek() {

@@ -45,11 +45,11 @@ public:
     std::optional<TcpMessage> TopMsg;
 
 private:
-    // Queues the messages that the bytes complete. False for a bad header.
-    bool Receive(std::string_view bytes);
+    // The receiving thread's own.
+    FrameReader mReader;
+    std::deque<TcpMessage> mCompleted;
 
     std::mutex mMutex;
-    FrameReader mReader;
     std::deque<TcpMessage> m_msgqueue;
     std::size_t mQueuedBytes = 0;
     // Last, so that its thread ends before what it writes to.

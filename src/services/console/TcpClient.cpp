@@ -118,12 +118,21 @@ void TcpClient::OnFrame() {
 }
 
 void TcpClient::DrainMessages() {
+    // The turn is timed by the machine's clock, which knows what the work has cost; the game's may stand still.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    if (start < mNextTurn)
+        return;
     // A command may run scripts, and they may disconnect.
     const std::shared_ptr<HostTcpStream> stream = m_tcpstream;
-    for (int taken = 0; taken < kMessagesPerFrame && stream->Peek() && stream->TopMsg; ++taken) {
+    Clock::time_point now = start;
+    for (int taken = 0; taken < kMessagesPerFrame && now - start < kLongestTurn && stream->Peek() && stream->TopMsg;
+         ++taken) {
         if (BuildSettings::Flag("console_commands"))
             GMTcpEvents::Dispatch(std::move(*stream->TopMsg), *stream);
+        now = Clock::now();
     }
+    mNextTurn = now + (now - start) * kRestPerTurn;
 }
 
 void TcpClient::OnConnect() {

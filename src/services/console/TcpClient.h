@@ -6,6 +6,8 @@
 #include "platform/engine/scene/GameObject.h"
 #include "services/console/HostTcpStream.h"
 
+#include <chrono>
+
 namespace peldram {
 
 class TcpClient final : public Component {
@@ -13,9 +15,13 @@ public:
     PELDRAM_TYPE
 
     static constexpr std::uint16_t port = 37406;
-    // The most that one frame takes from what the console has sent; the rest waits for the next frames. A console that
-    // sends faster than that cannot hold up the game, and is hung up on once it is too far ahead.
+    // A frame's turn with what the console has sent ends after this many messages, or once it has lasted kLongestTurn;
+    // the rest waits. After a turn the console rests for kRestPerTurn times as long as the turn took, so that whatever
+    // its messages cost, it never has more than an eighth of the main thread. A console that sends faster than that
+    // cannot hold up the game, and is hung up on once it is too far ahead.
     static constexpr int kMessagesPerFrame = 16;
+    static constexpr std::chrono::microseconds kLongestTurn{2000};
+    static constexpr int kRestPerTurn = 7;
 
     static constinit inline Handle<TcpClient> instance;
 
@@ -80,6 +86,7 @@ private:
     std::string mStartFailure;
     bool mAwaitsResult = false;
     bool m_ByConnectFirst = true;
+    std::chrono::steady_clock::time_point mNextTurn;
 };
 
 } // namespace peldram
