@@ -447,7 +447,10 @@ TEST_F(CommandThreads, AFrameTakesOnlyItsShareOfWhatTheConsoleSent) {
         console.Write(FakeConsole::Frame("{}", std::string(k_pkg_data_max, '-')));
     std::vector<std::size_t> answered;
     std::vector<std::string> replies;
-    for (int frame = 0; frame < 100 && std::ssize(replies) < kCommands; ++frame) {
+    // The console rests after each turn for a multiple of what the turn cost, by the machine's clock, so how many
+    // frames that takes depends on the machine: a slow one (a sanitizer's build) needs more.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::ssize(replies) < kCommands && std::chrono::steady_clock::now() < deadline) {
         RunFrames();
         const std::vector<std::string> texts = SentTexts();
         answered.push_back(texts.size());
