@@ -71,11 +71,11 @@ TEST_F(MorvidTest, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(MorvidTest, DeletingByTypeTakesOnlyMatchingFilesOfTheFolderItself) {
-    for (const char* file : {"d/a.log", "d/b.LOG", "d/sub.log/c.log"})
+    for (const char* file : {"d/a.log", "d/b.LOG", "d/a.log.old", "d/sub.log/c.log"})
         data.Write(file, "x");
     ExpectValues({{R"(Morvid.DeleteFileByType("d", ".log"))", "true"},
                   {R"(Morvid.IsFileExists("d/a.log"), Morvid.IsFileExists("d/b.LOG"))", "false, true"},
-                  {R"(Morvid.IsFileExists("d/sub.log/c.log"))", "true"},
+                  {R"(Morvid.IsFileExists("d/a.log.old"), Morvid.IsFileExists("d/sub.log/c.log"))", "true, true"},
                   {R"(Morvid.DeleteFileByType("new", ".log"), Morvid.IsDir("new"))", "true, true"}});
     EXPECT_EQ(log.Count("DeleteFileByType:"), 1);
 }

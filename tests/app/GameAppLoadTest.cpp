@@ -37,6 +37,11 @@ TEST_F(GameAppLoadTest, ThePackagedScriptsStartTheGame) {
     RunLua("ticks = 0; lua_core.EveryFrame('test', function() _G.ticks = ticks + 1; return ticks < 3 end)");
     RunFrames(5);
     EXPECT_EQ(RunLua("return ticks"), "3");
+    // A wait of no time that is asked for during a frame still ends in a later one.
+    RunLua("lua_core.EveryFrame('ask', function() _G.asked = Morvid.GetUpdateTickCount() "
+           "lua_core.After(Pebla.Home.gameObject, 0, function() _G.done = Morvid.GetUpdateTickCount() end) end)");
+    RunFrames(3);
+    EXPECT_EQ(RunLua("return done - asked"), "1");
 }
 
 TEST_F(GameAppLoadTest, TheTickerDecidesWhenStartUpEnds) {

@@ -207,6 +207,24 @@ TEST_F(GameTest, HintsCostGoldAndOnlyAWholeVideoGivesIt) {
     ads.loadFailure.clear();
     EXPECT_EQ(watch(), "50, Watch a video");
     EXPECT_EQ(watch(), "50 while a video plays, 75, Watch a video");
+
+    // A video that plays for longer than the sign keeps it on the screen until its end.
+    RunLua("Morvid.AdMobShowRewardBasedVideo = function() end");
+    player.Tap("Gold/Watch");
+    RunSeconds(3);
+    EXPECT_TRUE(Player::Find("Gold/Video"));
+}
+
+// Gold that is just enough buys a hint, and a save with none left is sound.
+TEST_F(GameTest, AHintMaySpendTheLastGold) {
+    player.WriteSave({"ROOKIE", 2}, 1, "en_us", 50);
+    player.Start();
+    Go("Home/Play", "Play");
+    player.Tap("Play/Hint");
+    EXPECT_FALSE(Player::Find("Gold"));
+    EXPECT_EQ(TextOf("Play/Gold"), "0");
+    player.Start();
+    EXPECT_EQ(TextOf("Home/Gold"), "0");
 }
 
 TEST_F(GameTest, AHintThatLightsNothingIsFree) {
@@ -334,6 +352,26 @@ TEST_F(GameTest, AMisspeltPictureInAnOverrideIsNamedOnceWithTheObjectThatAskedFo
               1);
 }
 
+// A tile of the logo waits small for its turn to grow; it is not shown first and then made small.
+TEST_F(GameTest, TheTilesOfTheLogoWaitSmallForTheirTurn) {
+    player.Start();
+    RunLua("game.screens.Show('Home')");
+    const char* lastTile =
+        "local logo = Pebla.Home.u_logo return (logo:GO_GetChild(logo.GO_childCount - 1):GO_GetScale())";
+    EXPECT_EQ(RunLua(lastTile), "0");
+    RunSeconds(1);
+    EXPECT_EQ(RunLua(lastTile), "1");
+}
+
+// The scene that is asked for first comes; another asked for while it loads does not.
+TEST_F(GameTest, ASceneAskedForWhileAnotherLoadsIsNotLoaded) {
+    player.Start();
+    RunLua("game.screens.LoadScene('creator', 'Creator') game.screens.LoadScene('main', 'Levels')");
+    player.Await("Creator");
+    RunSeconds(1);
+    EXPECT_TRUE(Player::Find("Creator") && !Player::Find("Levels"));
+}
+
 TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     player.Start();
     EXPECT_TRUE(RunUntil(IsMusicHeard));
@@ -356,6 +394,16 @@ TEST_F(GameTest, SettingsApplyAtOnceAndOutlastARestart) {
     EXPECT_FALSE(IsMusicHeard());
     player.Tap("Settings/MusicSwitch");
     EXPECT_TRUE(RunUntil(IsMusicHeard));
+}
+
+// In a level, a change of difficulty takes effect with the next one, and the dialog says so only once it is changed.
+TEST_F(GameTest, ADifficultyChangedInALevelSaysWhenItApplies) {
+    player.Start();
+    Go("Home/Play", "Play");
+    Go("Play/Settings", "Settings");
+    EXPECT_EQ(TextOf("Settings/Difficulty/Note"), "A few pieces at a time.");
+    player.Tap("Settings/Hard");
+    EXPECT_THAT(TextOf("Settings/Difficulty/Note"), testing::EndsWith("\nStarts with the next level."));
 }
 
 TEST_F(GameTest, AFirstStartSpeaksTheSystemLanguageAndLaterOnesThatOfTheSave) {

@@ -216,6 +216,9 @@ TEST_F(BoardTest, ASolvedWordTurnsOrangeIsPraisedAndBringsTheNextPiece) {
     EXPECT_EQ(OnTile("png/ANAG-ORANGE"), "cat");
     EXPECT_EQ(OnTile("png/ANAG-LIGHT"), "ab");
     EXPECT_THAT(Meanings(), ElementsAre("cat"));
+    const UIWidget& meaning = *At("Meanings/BGcolor").GetComponent<UIWidget>();
+    const int textWidth = At("Meanings/BGcolor/TEXT").GetComponent<UILabel>()->Width();
+    EXPECT_EQ(std::pair(meaning.Width(), meaning.Height()), std::pair(textWidth + 48, 68)) << "the text has a margin";
     EXPECT_EQ(At("Compliments").GetComponentInChildren<UILabel>()->Text(), "Great!");
     EXPECT_FLOAT_EQ(Anagram::main->LastComplimentTime(), 0.48f);
 
@@ -401,6 +404,14 @@ TEST_F(BoardTest, AHintLightsTheFirstWordThatIsAllOnTheBoard) {
     EXPECT_THAT(Meanings(), IsEmpty()) << "the level has no vocabulary";
     player.Play(*NextMove(Board()));
     EXPECT_EQ(Glowing(), "");
+
+    // With every piece dealt both words lie whole on the board: only the first lights, and once it is solved, the next.
+    Load(CatTab());
+    Eval("WordPuzzle.ClickUseHint()");
+    EXPECT_EQ(Glowing(), "cat");
+    player.Play({1, RootPoint(0) + BlockPoint(2, 0)});
+    Eval("WordPuzzle.ClickUseHint()");
+    EXPECT_EQ(Glowing(), "tab");
 
     // The board deals only a level in which some word always lies whole, so only a board without pieces has none: the
     // hint lights nothing there, and still answers 1.

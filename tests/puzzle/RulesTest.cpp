@@ -130,6 +130,12 @@ TEST(Drop, MergesAnAnswerAndRefillsTheBoard) {
     EXPECT_FALSE(board.TakeUp(0));
     EXPECT_EQ(board.Pieces()[2].GetVec2(), BlockPoint(6, 2)) << "the new piece lands beside the others";
     EXPECT_EQ(board.HintCells(1).size(), 3u);
+
+    // Below the pieces there is no room for the new one, so the search goes on from the top row.
+    JigsawBoard low(MakeLevel("0,0,H,cat|0,2,V,tab", "221/..3/..3", 2), CrossFitMode::Easy, kGrids);
+    Move(low, 1, {2, 15});
+    EXPECT_THAT(Move(low, 0, {4, 15}), ElementsAre("cat"));
+    EXPECT_EQ(low.Pieces()[2].GetVec2(), BlockPoint(2, 0));
 }
 
 TEST(Drop, SolvesExactlyTheWordsThatAreJoined) {

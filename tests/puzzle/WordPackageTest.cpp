@@ -30,18 +30,20 @@ protected:
 
 TEST_F(WordPackageTest, LoadsLevelsInFileOrderAndWordsByLevelNumber) {
     AddPackage(R"({"target": [{"num": 7, "index": [2, 0, 1], "data": "[[0,1],[2]]", "unknown": 1}, {"num": 3}]})",
-               "2\ta,c,t\tact|cat|at\t行动|猫\nx\ta\ta\ta\n1\tt,o\tto\t到\n");
+               "2\ta,c,t\tact|cat|at|ta\t行动|猫|\nx\ta\ta\ta\n1\tt,o\tto\t到\n");
     Run("WordGlobal.LoadPackage('Mine')");
     ExpectValues(
         {{"WordGlobal.GetPackageName()", "'Mine'"},
          {"WordGlobal.IsValidLevel(0), WordGlobal.IsValidLevel(2), WordGlobal.IsValidLevel(3)", "false, true, false"},
-         {"WordGlobal.GetAnswers(1), WordGlobal.GetAnswers(2), WordGlobal.GetAnswers(3)", "'to', 'act|cat|at', nil"}});
+         {"WordGlobal.GetAnswers(1), WordGlobal.GetAnswers(2), WordGlobal.GetAnswers(3)",
+          "'to', 'act|cat|at|ta', nil"}});
 
     EXPECT_EQ(Package().levels[1], WordData::LEVEL{.num = 1});
     EXPECT_THAT(Package().levels[0].index, ElementsAre(0, 1, 2));
     EXPECT_EQ(Package().levels[0].level, (WordData::CellLists{{0, 1}, {2}}));
     EXPECT_EQ(Package().FindVocab(1)->MeaningOf("Cat"), "猫");
-    EXPECT_EQ(Package().FindVocab(1)->MeaningOf("at"), std::nullopt);
+    EXPECT_EQ(Package().FindVocab(1)->MeaningOf("at"), std::nullopt) << "an empty meaning is none";
+    EXPECT_EQ(Package().FindVocab(1)->MeaningOf("ta"), std::nullopt);
     EXPECT_EQ(Package().FindVocab(2), nullptr);
     EXPECT_EQ(WordGlobal::GetDictionaryAnswer(0), (std::map<std::string, bool>{{"TO", false}}));
 }

@@ -213,7 +213,8 @@ TEST_F(Modules, CheckAndClocks) {
     ExpectValues({
         {"Morvid.Check(), Morvid.Check(false), Morvid.Check(0), Morvid.Check(io.stdout)", "false, false, false, false"},
         {"Morvid.Check(require('cjson').null)", "false"},
-        {"Morvid.Check(''), Morvid.Check({}), Morvid.Check(0.5), Morvid.Check(print)", "true, true, true, true"},
+        {"Morvid.Check(''), Morvid.Check({}), Morvid.Check(0.5), Morvid.Check(-1), Morvid.Check(print)",
+         "true, true, true, true, true"},
         {"Morvid.GetUpdateTickCount() - frames", "60"},
         {"math.abs(Morvid.GetTickCount() - ms - 1000) <= 1, Morvid.GetPerfTick() > ns", "true, true"},
     });
