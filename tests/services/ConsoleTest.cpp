@@ -433,6 +433,25 @@ TEST_F(CommandThreads, NoNameLeadsOutOfTheDataFolder) {
     EXPECT_EQ(ReadFile(kept), "kept");
 }
 
+// A deletion opens each folder without following a link in its place, so a folder swapped for a link after the name
+// was checked loses only the link.
+TEST_F(CommandThreads, AFolderSwappedForALinkDuringADeletionIsNotDeletedThrough) {
+    const TempDir outside;
+    const std::string secret = outside.Write("inner/secret", "kept");
+    data.Write("top/inner/file", "gone");
+    bool swapped = false;
+    const BeforeEachRemoval swap([&](const std::string& path) {
+        if (!path.ends_with("top/inner") || std::exchange(swapped, true))
+            return;
+        std::filesystem::remove_all(data / "top/inner");
+        std::filesystem::create_symlink(outside / "inner", data / "top/inner");
+    });
+    EXPECT_THAT(File("del", "top"), ElementsAre(Reply("del", "top")));
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(ReadFile(secret), "kept");
+    EXPECT_FALSE(std::filesystem::exists(data / "top"));
+}
+
 // Whatever the console has sent, a frame serves only so many of its commands, and in the order they came.
 TEST_F(CommandThreads, AFrameTakesOnlyItsShareOfWhatTheConsoleSent) {
     constexpr int kShare = TcpClient::kMessagesPerFrame;

@@ -105,6 +105,15 @@ void putFile(const EventInfo& info, const fs::path& path) {
     SetWriteTime(path, info.Require("time"));
 }
 
+// Through the handle of the folder that holds it, as every clean-up deletes, so that a folder swapped for a link
+// after the name was checked is never deleted through.
+void removeFile(const fs::path& target) {
+    const fs::path path = target.has_filename() ? target : target.parent_path();
+    const FolderClearing folder(path.parent_path().string(), LinkInPlace::Follow);
+    if (folder.IsOpen())
+        folder.Remove(path.filename().string());
+}
+
 } // namespace
 
 void GM_handle_data_file(const EventInfo& info) {
@@ -128,7 +137,7 @@ void GM_handle_data_file(const EventInfo& info) {
     } else if (kind == "put") {
         putFile(info, target);
     } else if (kind == "del") {
-        fs::remove_all(target);
+        removeFile(target);
     }
     GMTcpEvents::Send(reply);
 }
