@@ -15,6 +15,7 @@ TEST(Text, NamesCompareWithEveryLetterFoldedAndBadBytesKept) {
              {"ÉTÉ", "été", 0},
              {"ſ", "S", 0},
              {"ǆ", "Ǆ", 0},
+             {"Ă", "ă", 0},
              {"Σ", "ς", 0},
              {"ß", "SS", 1},
              {"A_b", "AB", 1},

@@ -242,8 +242,11 @@ TEST_F(Bridge, ObjectsTypesAndFunctionsConvert) {
 
 TEST_F(Bridge, HostArraysAreIndexedFromZero) {
     SetGlobal("array", std::make_shared<ValueArray>(HostValues{7, "b", true}));
-    ExpectValues(
-        {{"array[0], array[1.7], array[-0.5], array.Length, array.size, array[{}]", "7, 'b', 7, 3, nil, nil"}});
+    SetGlobal("bytes", std::make_shared<ByteArray>("\xFF\x01"));
+    ExpectValues({
+        {"array[0], array[1.7], array[-0.5], array.Length, array.size, array[{}]", "7, 'b', 7, 3, nil, nil"},
+        {"bytes[0], bytes[1], bytes.Length", "255, 1, 2"},
+    });
     ExpectErrors({
         {"return array[3]", "array index out of bounds: 3 3"},
         {"return array[-1]", "array index out of bounds: -1 3"},

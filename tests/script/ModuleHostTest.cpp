@@ -184,6 +184,7 @@ TEST_F(Modules, ProtectedCallsLogTheirFailures) {
         {"Morvid.PCall(function(a, b) return b, a end, 1, 2)", "true, 2, 1"},
         {"select('#', Morvid.PCall(unpack, {}, 1, 3000))", "3001"},
         {"Morvid.PCall(error, {})", "false, {}"},
+        {"type(select(2, Morvid.PCall(error, coroutine.create(function() end))))", "'thread'"},
         {"(Morvid.PCall())", "false"},
         {"Morvid.PCallLuaFile('lua/src/file', nil, {fail = true, error = error})", ""},
         {"Morvid.PCallLuaFile('lua/src/file', nil, {})", "1, nil, 3"},
@@ -191,11 +192,12 @@ TEST_F(Modules, ProtectedCallsLogTheirFailures) {
         {"Morvid.PCallLuaFile('lua/src/file', {}), mark", "1, true"},
         {"Morvid.PCallLuaFile('lua/src/absent')", ""},
     });
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("[PCall] failed : ", HasSubstr("attempt to call a nil value"),
-                                              StartsWith("[CallLuaFile] failed call file lua/src/file (from the "
-                                                         "override folder: " +
-                                                         (data / "res/lua/src/file.bytes") + "), err "),
-                                              HasSubstr("failed open file lua/src/absent")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("[PCall] failed : ", "[PCall] failed : ", HasSubstr("attempt to call a nil value"),
+                            StartsWith("[CallLuaFile] failed call file lua/src/file (from the "
+                                       "override folder: " +
+                                       (data / "res/lua/src/file.bytes") + "), err "),
+                            HasSubstr("failed open file lua/src/absent")));
 }
 
 TEST_F(Modules, LanguageFiles) {

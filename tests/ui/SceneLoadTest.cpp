@@ -112,6 +112,13 @@ TEST_F(SceneLoadTest, ProgressIsWorkedOutWhenItIsReadAndOnlyWhileTheStagesRun) {
     EXPECT_EQ(Eval("Morvid.SceneLoad_GetProgress()"), during);
 }
 
+// A handler of the finishing event may start the next load, which a script only does when none is under way.
+TEST_F(SceneLoadTest, TheLoadHasEndedWhenItsFinishingEventIsHeard) {
+    Run("react.SCENE_LOAD_FINISHED = function() loading = Morvid.SceneLoad_IsLoading() end");
+    LoadAndSettle("one");
+    EXPECT_EQ(Eval("loading"), "false");
+}
+
 TEST_F(SceneLoadTest, ALoadMayBeStoppedInAnyFrameAndLeavesNothingBehind) {
     LoadAndSettle("one");
     LoadAndSettle("two");

@@ -141,6 +141,16 @@ TEST_F(ScrollViewTest, TheWheelScrollsAndAHandlerMayDestroyTheView) {
     EXPECT_FALSE(stage);
 }
 
+TEST_F(ScrollViewTest, TurningTheWheelBackCancelsTheEarlierNotches) {
+    BuildList(R"("scale": [0, 1, 0], "scrollWheelFactor": 1.5)");
+    Wheel(Point(0, 0), -4);
+    RunFrames();
+    // The notch back drops what is left of the four, so the list stops within a few frames instead of gliding on to
+    // nearly twice as far.
+    Wheel(Point(0, 0), 1);
+    EXPECT_THAT(Trace(6), ElementsAre(104, 121, 134, 143, 150, 150, 150));
+}
+
 TEST_F(ScrollViewTest, AListJumpsToItsCellsAndStacksThem) {
     BuildList("", false);
     EXPECT_THROW(List().RestrainScroll(0), std::logic_error);

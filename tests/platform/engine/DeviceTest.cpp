@@ -48,6 +48,11 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedSave) {
     Preferences::DeleteKey("absent");
     EXPECT_TRUE(Preferences::Save());
     EXPECT_THAT(ReadFile(data / "preferences.json"), testing::HasSubstr("new"));
+
+    // Deleting a key is a change of its own.
+    Preferences::DeleteKey("key");
+    Start();
+    EXPECT_FALSE(Preferences::HasKey("key"));
 }
 
 TEST_F(DeviceTest, TheSeedDecidesTheRandomNumbers) {

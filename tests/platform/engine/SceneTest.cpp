@@ -77,6 +77,9 @@ protected:
 TEST_F(SceneTest, ComponentsAreCalledThroughTheirLife) {
     root->SetActive(false);
     const Handle<Probe> probe = child->AddComponent<Probe>(Recorder());
+    // Asleep, it can be neither found nor told anything.
+    EXPECT_FALSE(GameObject::Find("root"));
+    EXPECT_FALSE(child->SendMessage("Say", "hello"));
     EXPECT_EQ(TakeCalls(), "");
     root->SetActive(true);
     RunFrames(2);

@@ -46,6 +46,7 @@ TEST(Container, GivesBackWhatWasPutInAndNests) {
     EXPECT_EQ(ReadAll(inner), files);
     EXPECT_LT(inner.Entry("UI/text").storedSize, 100u);
     EXPECT_FALSE(inner.Entry("noise").compressed);
+    EXPECT_THAT([&] { inner.OpenNested(inner.Entry("ui/Text")); }, Fails("compressed and cannot be opened in place"));
     EXPECT_EQ(inner.Index().Find("ui"), nullptr);
 }
 
@@ -118,6 +119,24 @@ TEST(Container, DistrustsSizesEvenUnderGoodDigests) {
     EXPECT_THAT(forged(201, true), Fails("\"a\" is damaged"));
     EXPECT_THAT(forged(200, false), Fails("bad size"));
     EXPECT_THAT(forged(ContainerIndex::kMaxExpandedSize + 1, true), Fails("bad size"));
+}
+
+// Lookups are binary searches that ignore case, so an index must list each name once and in that order.
+TEST(Container, RefusesAnIndexOutOfOrderOrWithANameTwice) {
+    const Container good = Container::FromBytes(PackageOf({{"a", "1"}}));
+    const auto listing = [&](std::initializer_list<const char*> names) {
+        std::vector<ContainerEntry> entries;
+        std::string stored;
+        for (const char* name : names) {
+            entries.push_back(good.Entry("a"));
+            entries.back().name = name;
+            stored += good.ReadStored(good.Entry("a"));
+        }
+        return [bytes = ContainerIndex::Encode(entries) + stored] { Container::FromBytes(bytes); };
+    };
+    EXPECT_NO_THROW(listing({"a", "B"})());
+    EXPECT_THAT(listing({"b", "a"}), Fails("out of order"));
+    EXPECT_THAT(listing({"a", "A"}), Fails("out of order"));
 }
 
 class PatchTest : public testing::Test {

@@ -76,6 +76,11 @@ TEST_F(TweenTest, KillAndCompleteFindTweensByTargetOrId) {
     RunSeconds(2);
     EXPECT_EQ(X(), 20);
     EXPECT_EQ(calls, "c");
+
+    // An endless tween has no end to be brought to, so it goes on.
+    MoveTo(30, 1).SetLoops(-1).SetId("slide");
+    Tweens::Complete("slide");
+    EXPECT_TRUE(Tweens::IsTweening("slide"));
 }
 
 TEST_F(TweenTest, DegenerateTweensNeitherHangNorGiveNaN) {
@@ -95,6 +100,11 @@ TEST_F(TweenTest, DegenerateTweensNeitherHangNorGiveNaN) {
     RunFrames();
     EXPECT_NEAR(X(), 10, .01);
     EXPECT_EQ(Tweens::Count(), 0u);
+
+    // No loops at all counts as one.
+    MoveTo(70, 1).SetLoops(0);
+    RunFrames(30);
+    EXPECT_NEAR(X(), 40, .01);
 }
 
 TEST_F(TweenTest, SequencesRunInOrderAndRestart) {
@@ -147,6 +157,11 @@ TEST_F(TweenTest, PunchesAndShakesComeBackAndTurnsTakeTheShortWay) {
     EXPECT_NE(box->LocalPosition(), Vector3(3, 4, 0));
     RunFrames(54);
     EXPECT_EQ(box->LocalPosition(), Vector3(3, 4, 0));
+
+    // Each rebound goes the other way, by the elasticity's share of the punch left.
+    Tweens::PunchPosition(*box, {10, 0, 0}, 1, 3, 1);
+    RunFrames(40);
+    EXPECT_NEAR(X(), -2, .01);
 }
 
 } // namespace
