@@ -248,7 +248,9 @@ TEST_F(RunnerTest, TheScreenSpeaksTheSystemLanguage) {
 TEST_F(RunnerTest, ADownloadedBundleServesOnlyWhenItIsSignedAndHasARunner) {
     const TestContent download{{"bundles/game_update/GameUpdater.prefab", R"({"components": {"GameUpdater": {}}})"},
                                {"bundles/game_update/updateScript.lua", "print(extra) onDownloadFinished = 0"},
-                               {"bundles/game_update/extraScriptName.lua", "extra = 'downloaded'"}};
+                               // With the mark that some editors put first, which the bundle keeps as it is.
+                               {"bundles/game_update/extraScriptName.lua", "\xEF\xBB\xBF"
+                                                                           "extra = 'downloaded'"}};
     GameAppVers::CheckFirstRun();
     data.Write("update/game_update.bytes", download.Signed("game_update.bytes"));
     Begin();
