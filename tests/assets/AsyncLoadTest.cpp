@@ -154,6 +154,28 @@ TEST_F(AsyncLoadTest, AfterStartUpTenObjectsAdvanceAFrameAndTheBacklogSetsThePri
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Asset Error : Commit null missing"));
 }
 
+// Once all 25 wait for the part, five finish in that frame, and two a frame while twenty or fewer are left.
+TEST_F(AsyncLoadTest, AfterStartUpACrowdOfWaitingTemplatesFinishesFasterThanAFew) {
+    content.Add("packages/main/part.prefab", "{}");
+    std::vector<std::string> names;
+    for (int i = 0; i < 25; ++i)
+        AddTemplateNeeding(names.emplace_back(Format("t{0}", i)), {"part"});
+    Install();
+    GameGlobal::Current().IsAppStarted = true;
+    std::vector<RequestPtr> requests;
+    for (const std::string& name : names)
+        requests.push_back(Catalogue::LoadAsync(name));
+    const auto isDone = [](const RequestPtr& request) { return request->isDone(); };
+    std::vector<int> finished;
+    for (int frame = 0, done = 0; frame < 50 && done < 25; ++frame) {
+        RunFrames();
+        const int now = static_cast<int>(std::ranges::count_if(requests, isDone));
+        if (now > done)
+            finished.push_back(now - std::exchange(done, now));
+    }
+    EXPECT_EQ(finished, std::vector<int>({5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+}
+
 TEST_F(AsyncLoadTest, TheSweepWaitsForActiveRequestsAndSparesWhatTheyHold) {
     content.Add("packages/main/loose.svg", kPicture);
     content.Add("packages/main/slow.prefab", "{}");

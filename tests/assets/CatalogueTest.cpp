@@ -87,12 +87,14 @@ TEST_F(CatalogueTest, ListsFoldersAndKnowsOnlyRegisteredNames) {
     for (const char* name : {"ui/b", "ui/_last", "ui/A", "ui/sub/c", "uix/d", "ui", "ui/Ärger", "h/Ä"})
         content.Add(Format("packages/main/{0}.txt", name), "");
     content.Add("resources/ui/builtin.txt", "text");
+    content.Add("bundles/art/v1.2/notes", "");
     Install();
 
     EXPECT_EQ(Catalogue::LoadText("ui/builtin"), "text");
     EXPECT_FALSE(Catalogue::Exists("ui/builtin"));
     EXPECT_TRUE(Catalogue::Load("ui/builtin"));
     EXPECT_TRUE(Catalogue::Exists("UI/builtin"));
+    EXPECT_TRUE(Catalogue::Exists("v1.2/notes"));
     for (const char* folder : {"ui", "UI/"})
         EXPECT_THAT(Catalogue::GetFiles(folder), ElementsAre("ui/A", "ui/b", "ui/sub/c", "ui/_last", "ui/Ärger"));
     EXPECT_EQ(Catalogue::LoadText("h/ä"), "");

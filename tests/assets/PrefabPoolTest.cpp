@@ -14,6 +14,7 @@ protected:
     PrefabPoolTest() {
         content.Add("packages/main/box.prefab", R"({"components": {"MeshFilter": {}}})");
         content.Add("packages/main/watched.prefab", R"({"components": {"PrefabDestroyer": {}}})");
+        content.Add("packages/main/big.prefab", R"({"scale": [3, 3, 3]})");
         Install();
         PrefabManager::Init();
         parent = GameObject::Create("parent");
@@ -164,6 +165,15 @@ TEST_F(PrefabPoolTest, AnAsynchronousPoolFillsItsShellsOneAFrameAndReusesThem) {
     EXPECT_EQ(pool.Spawn("watched", nullptr), first);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(first->mGo); }));
     EXPECT_TRUE(first->mGo->GetComponent<PrefabDestroyer>());
+
+    first->GreenRecycle();
+    first->GreenRecycle();
+    EXPECT_EQ(pool.Spawn("watched", nullptr), first);
+    EXPECT_NE(pool.Spawn("watched", nullptr), first);
+
+    const PrefabItemPtr big = pool.Spawn("big", parent->transform());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(big->mGo); }));
+    EXPECT_EQ(big->mGo->transform().LocalScale(), Vector3(3));
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST_F(Modules, FinalizersReachTheHostWhileTheStateCloses) {
 
 TEST_F(Modules, TheWatcherRerunsAChangedModuleOnceItHasSettled) {
     AddModule("m", "version = 1");
-    Run("Morvid.LoadModule('m')");
+    AddModule("a", "");
+    Run("Morvid.LoadModule('m'); Morvid.LoadModule('a')");
     LuaToLoadAddon watcher;
     const auto watch = [&](int tenthsOfASecond) {
         for (int i = 0; i < tenthsOfASecond; ++i) {
@@ -176,6 +177,13 @@ TEST_F(Modules, TheWatcherRerunsAChangedModuleOnceItHasSettled) {
     AddFile("lua/src/module.json", R"({"fresh": {}})");
     LuaToLoadAddon::LoadManual();
     EXPECT_EQ(Eval("m.version, fresh, Morvid.LoadModule('fresh')"), "3, nil, true");
+    // In the order in which they were first loaded, not by name.
+    const std::vector<std::string> lines = log.Lines();
+    const auto reloaded = [&](std::string_view module) {
+        const std::string line = Format("module [{0}] reloaded", module);
+        return std::ranges::find_if(lines, [&](const std::string& at) { return at.starts_with(line); }) - lines.begin();
+    };
+    EXPECT_LT(reloaded("m"), reloaded("a"));
 }
 
 TEST_F(Modules, ProtectedCallsLogTheirFailures) {

@@ -114,6 +114,7 @@ TEST_F(StringLibrary, MergesNumberedPlaceholders) {
         {"string.merge('<{4294967296}>', 'a'), string.merge('<{4294967296}>', {'a'})", "'<>', '<>'"},
         {"string.merge('<{0}{1:D5000}>', ('x'):rep(3999), 7) == '<' .. ('x'):rep(3999) .. ('0'):rep(4999) .. '7>'",
          "true"},
+        {"#string.merge('{0:D64000}', 7)", "64000"},
     });
     for (const auto& [pattern, error] : {std::pair("ab}", "3 : bad escape }"),
                                          {"a{", "2 : not match }"},

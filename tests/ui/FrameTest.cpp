@@ -293,6 +293,15 @@ TEST_F(FrameTest, ANewScreenFadeLeavesTheRunningOneToEndInItsOwnTime) {
     EXPECT_EQ(overlay.color.a, 0);
 }
 
+TEST_F(FrameTest, AScreenFadeWithoutAnOverlayStillTakesItsTime) {
+    CameraFade::fadeTemplate = nullptr;
+    Run("Morvid.CameraFade_StartAlphaFade(0, 1, 0.1, function() ended = true end)");
+    RunSeconds(0.25f);
+    EXPECT_EQ(Eval("ended"), "nil");
+    RunSeconds(0.1f);
+    EXPECT_EQ(Eval("ended"), "true");
+}
+
 TEST_F(FrameTest, ActivatingTakesAlongChildrenThatAreAllOff) {
     Run("Pebla.CreateFrame('a', red)");
     R2UITools::SetActive(Part("a"), true);

@@ -163,6 +163,8 @@ TEST_F(ScrollRingTest, StartsOverWithAnotherNumberOfItems) {
     EXPECT_THAT(InView(), ElementsAre(0, 1));
     EXPECT_TRUE(tail->gameObject().IsActiveSelf());
     ExpectValues({{"drawn, ring.GO_capa", "{0, 1}, 2"}, {"ring:GetTab().Length, ring:GetTab()[8].GO_index", "9, 8"}});
+    Run("ring:SetCapacity(9)");
+    EXPECT_FALSE(tail->gameObject().IsActiveSelf());
 
     Run("ring:Init()");
     EXPECT_EQ(Ring().transform().ChildCount(), 10);

@@ -123,6 +123,9 @@ TEST_F(ScrollViewTest, StaysPutWhenItShould) {
         RunSeconds(0.2f);
         EXPECT_EQ(List().transform().LocalPosition(), Vector3(0)) << fields;
     }
+    BuildList(R"("disableDragIfFits": true, "scale": [0, 1, 0])");
+    Pull({30, 30});
+    EXPECT_NEAR(Y(), 60, 1);
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsAndAHandlerMayDestroyTheView) {

@@ -111,6 +111,8 @@ TEST_F(StickerTest, SizesAndPlacesPicturesAndOverlooksMissingMarkers) {
                 {"Container": "../C", "topPosition": "../top", "bottomPosition": "../bottom", "scalingInt": "Portrait"}}},
            {"name": "tack", "position": [5, 5], "components": {"VexaPhotoTack":
                 {"widgetContainer": "../C", "tackPosition": "../top", "tackingInt": "Vertical"}}},
+           {"name": "nail", "position": [5, 5], "components": {"VexaPhotoTack":
+                {"widgetContainer": "../C", "tackPosition": "../top", "tackingInt": "Nail"}}},
            {"name": "lost", "components": {"UIWidget": {}, "R7SVSettings": {}, "VexaPhotoFill": {"Container": "../C"},
                 "VexaPhotoTack": {"widgetContainer": "../C"}, "ConstraintSticker": {"widgetContainer": "../C"},
                 "DelegateSticker": {}}})");
@@ -118,6 +120,7 @@ TEST_F(StickerTest, SizesAndPlacesPicturesAndOverlooksMissingMarkers) {
     EXPECT_EQ(Get<BoxCollider>("cover").Center(), Vector3(354, 0, 0));
     EXPECT_EQ(SizeOf("fill"), Vector2(100, 1100));
     EXPECT_EQ(PlaceOf("tack"), Vector2(5, 600));
+    EXPECT_EQ(PlaceOf("nail"), Vector2(320, 600));
     EXPECT_FALSE(At("top").IsActiveSelf());
 }
 
@@ -190,6 +193,7 @@ TEST_F(StickerTest, AGridLaysOutItsActiveChildren) {
     const std::pair<const char*, std::vector<Vector2>> cases[] = {
         {R"("maxPerLine": 2)", {{0, 0}, {200, 0}, {0, -200}}},
         {R"("maxPerLine": 2, "pivot": "Center")", {{-100, 100}, {100, 100}, {-100, -100}}},
+        {R"("maxPerLine": 5, "pivot": "Center")", {{-200, 0}, {0, 0}, {200, 0}}},
         {R"("arrangement": "Vertical", "pivot": "Bottom", "cellHeight": 10)", {{0, 20}, {0, 10}, {0, 0}}},
         {R"("arrangement": "CellSnap", "cellHeight": 0)", {{400, 7}, {0, 0}, {0, 0}}},
         {"", {{0, 0}, {200, 0}, {400, 0}}},
