@@ -42,6 +42,26 @@ TEST(LogFile, KeepsTheNewestLinesInTwoFilesOfAtMostTheLimit) {
     EXPECT_THAT(older, AllOf(HasSubstr("error: run 1 line 9\n"), Not(HasSubstr("run 0"))));
 }
 
+TEST(LogFile, FillsUpToTheLimitExactlyBeforeItMovesTheLinesAside) {
+    const TempDir folder;
+    const std::string path = folder / LogFile::kName;
+    std::size_t entry = 0;
+    {
+        LogFile file(path, 1000);
+        file.Write(LOG_TYPE::Note, "line");
+        entry = ReadFile(path).size();
+    }
+    std::filesystem::remove(path);
+    LogFile file(path, 2 * entry);
+    file.Write(LOG_TYPE::Note, "line");
+    file.Write(LOG_TYPE::Note, "line");
+    EXPECT_EQ(ReadFile(path).size(), 2 * entry);
+    EXPECT_FALSE(FileExists(path + ".1"));
+    file.Write(LOG_TYPE::Note, "line");
+    EXPECT_EQ(ReadFile(path).size(), entry);
+    EXPECT_EQ(ReadFile(path + ".1").size(), 2 * entry);
+}
+
 TEST(LogFile, WhatCannotBeMovedAsideIsKeptAndSaidOnce) {
     const TempDir folder;
     const std::string path = folder / LogFile::kName;

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "app/LogFile.h"
 #include "core/Files.h"
@@ -407,6 +408,28 @@ TEST_F(ProgramTest, WhatOthersLeaveWhereItWritesNeitherStopsNorRedirectsIt) {
     EXPECT_THAT(game.Output(), HasSubstr("warning: Analytics events were not recorded: cannot write"));
     EXPECT_TRUE(FileExists(data / "save.dat"));
     EXPECT_EQ(ReadFile(elsewhere), "untouched");
+}
+
+// Read in the test's own process, as the program reads its arguments.
+TEST(CommandLine, TakesEachOptionUpToItsLimitAndNoFurther) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool taken;
+    } cases[] = {
+        {{"--size", "8192x1"}, true},
+        {{"--size", "1x8193"}, false},
+        {{"--set", "a="}, true},
+        {{"--set", "=1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments[0]) + " " + c.arguments[1]);
+        std::vector<const char*> argv{"peldram"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        if (c.taken)
+            EXPECT_NO_THROW(CommandLine::Parse(static_cast<int>(argv.size()), argv.data()));
+        else
+            EXPECT_THROW(CommandLine::Parse(static_cast<int>(argv.size()), argv.data()), UsageError);
+    }
 }
 
 using InputScriptTest = HostTest;

@@ -130,7 +130,8 @@ TEST_F(PackTest, BadContentIsAnErrorThatNamesTheFile) {
 TEST_F(PackTest, WarnsOfATextRowWithASpaceWhereTheTabBelongs) {
     const TestContent content{{"packages/t/l10n-stable/en_us/text/ui.txt",
                                "play\tPlay\nlevel Level {0}\nalone\n\"quoted\tover\ntwo lines\"\tfine\nback Back"},
-                              {"packages/t/mb/table.txt", "id name\n1 one"}};
+                              {"packages/t/mb/table.txt", "id name\n1 one"},
+                              {"packages/t/l10n-stable/en_us/names/list.txt", "Ann Lee\nBo Chan"}};
     content.Pack();
     EXPECT_EQ(log.Count("a space where the tab belongs"), 2);
     for (const char* line : {"ui.txt:2: ", "ui.txt:6: "})

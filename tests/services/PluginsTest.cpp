@@ -157,6 +157,45 @@ TEST_F(Plugins, FullScreenAdsLoadPlayRewardAndClose) {
               "'2 1 0; 2 0 0'");
 }
 
+// The network that stands in for the phone's: a full-screen ad is used up once shown, and a video pays only a player
+// who watches it to its end, before it closes.
+TEST_F(Plugins, TheAdNetworkReportsEachStepAsARealOneWould) {
+    std::vector<std::string> reports;
+    AdNetwork ads([&reports](const std::string& message) { reports.push_back(message); });
+    ads.Init("app");
+    const auto run = [&](const std::function<void()>& action) {
+        reports.clear();
+        action();
+        RunFrames(10);
+        return reports;
+    };
+    using enum AdNetwork::Kind;
+    EXPECT_THAT(run([&] {
+                    ads.Request(Banner, "");
+                    ads.CloseBanner();
+                }),
+                ElementsAre("admob_banner onAdFailedToLoad no ad unit id"));
+    run([&] { ads.Request(Interstitial, "i"); });
+    EXPECT_THAT(run([&] { ads.Show(Interstitial); }),
+                ElementsAre("admob_inters onAdOpened", "admob_inters onAdClosed"));
+    EXPECT_THAT(run([&] { ads.Show(Interstitial); }), IsEmpty());
+
+    const std::pair<int, std::vector<std::string>> videos[] = {
+        {0, {"onRewardedVideoAdOpened", "onRewardedVideoStarted", "onRewardedVideoAdClosed"}},
+        {5,
+         {"onRewardedVideoAdOpened", "onRewardedVideoStarted", "onRewardedVideoCompleted", "onRewarded coins 5",
+          "onRewardedVideoAdClosed"}},
+    };
+    for (const auto& [amount, steps] : videos) {
+        ads.rewardAmount = amount;
+        run([&] { ads.Request(Rewarded, "r"); });
+        std::vector<std::string> expected;
+        for (const std::string& step : steps)
+            expected.push_back("admob_reward " + step);
+        EXPECT_EQ(run([&] { ads.Show(Rewarded); }), expected) << amount;
+    }
+}
+
 TEST_F(Plugins, ABannerShowsOnceLoadedAndAgainAfterItIsClosed) {
     InstallAds();
     EXPECT_EQ(Reports("Morvid.AdMobRequestBanner()"), "'0 2 0'");
@@ -253,11 +292,15 @@ TEST_F(Plugins, EarlyEventsWaitForTheDependencyCheck) {
     RunFrames(5);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Could not resolve all Firebase dependencies: UnavailableOther"));
 
+    // A thousand wait, and what comes after them is lost.
     Start();
     GoogleFirebaseMgr::Init();
-    GoogleFirebaseMgr::LogEvent("early", "{}");
+    for (int i = 0; i <= 1000; ++i)
+        GoogleFirebaseMgr::LogEvent(i < 1000 ? "early" : "late", "{}");
     RunFrames(5);
-    EXPECT_THAT(Recorded(), ElementsAre(HasSubstr(R"("event":"early")")));
+    const std::vector<std::string> recorded = Recorded();
+    EXPECT_EQ(recorded.size(), 1000u);
+    EXPECT_THAT(recorded, testing::Each(HasSubstr(R"("event":"early")")));
 }
 
 TEST_F(Plugins, TheGalleryKeepsEveryPicture) {

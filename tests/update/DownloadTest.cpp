@@ -70,6 +70,7 @@ TEST_F(DownloadThreads, NoAnswerToAResumeCorruptsTheFileOrHidesAFailure) {
         {Http("206 Partial", "", "456789"), wrongRange, "0123"},
         {partial("4-9/10", "45"), "error: ", "012345"},
         {partial("4-5/10", "45"), "error: ", "012345"},
+        {partial("4-9/*", "45678"), "error: ", "012345678"},
         {Http("200 OK", "Content-Length: 10", "ab"), "error: ", "ab"},
         {"", "error: Empty reply from server", "0123"},
         {Http("200 OK", "X-Filler: " + std::string(64 << 20, '.'), ""), "error: the server's header is too large",

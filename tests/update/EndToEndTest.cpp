@@ -416,9 +416,11 @@ TEST_F(UpdateTest, AReleaseThatTheGameWouldRefuseIsNotPublished) {
     site.Write("1/unsigned.vbz3", package);
     site.Write("2/two words.vbz3", SignedWithTestKey(package));
     site.Write("latest/fine.vbz3", SignedWithTestKey(package));
+    site.Write("4/fine.vbz3.old", SignedWithTestKey(package));
     for (const auto& [version, reason] : {std::pair("1", "sign it"),
                                           {"2", "expected letters"},
                                           {"3", "a folder"},
+                                          {"4", "expected letters"},
                                           {"latest", "a version"},
                                           {"1..2", "a version"}}) {
         std::ostringstream output;

@@ -207,7 +207,12 @@ TEST_F(RunnerTest, TheScreenStaysUntilTheFirstSceneHasLoadedAndASecondRunUnloads
     const TestContent content{{"packages/main/scenes/first/index.json", R"({"independent": {"files": ["prop"]}})"},
                               {"packages/main/scenes/first/independent/prop.prefab", "{}"}};
     options.appFolder = content.PackOverSample();
-    Begin("r4aux.FireProgress('a', 0.4) r4aux.FireProgress('b', -1) onDownloadFinished = 0");
+    // A share below 0 changes only the prompt, and 0 takes the bar back to its start.
+    Begin(R"(r4aux.FireProgress('a', 0.4) r4aux.FireProgress('b', -0.5)
+             function onDownloadFinished()
+                 onDownloadFinished = 0
+                 return function() r4aux.FireProgress('c', 0) end
+             end)");
     std::vector<std::string> shown;
     const auto watch = [&] {
         if (GameUpdater::mInstance && (shown.empty() || shown.back() != Runner().m_ProgressText->Text()))
@@ -216,11 +221,12 @@ TEST_F(RunnerTest, TheScreenStaysUntilTheFirstSceneHasLoadedAndASecondRunUnloads
     };
     EXPECT_FALSE(RunUntil(watch, 120));
     EXPECT_TRUE(IsPlaying());
-    EXPECT_EQ(Runner().m_PromptTitle->Text(), "b");
+    EXPECT_EQ(Runner().m_PromptTitle->Text(), "c");
     GameAppLoad::GameObjectPool_LoadData();
     SceneLoad::Load("first", false);
     EXPECT_TRUE(AwaitNetwork(*this, watch));
-    EXPECT_THAT(shown, ElementsAre("0%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));
+    EXPECT_THAT(shown,
+                ElementsAre("0%", "20%", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"));
 
     GameUpdater::PreloadUpdateBundle();
     GameUpdater::Init();

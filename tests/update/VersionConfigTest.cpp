@@ -42,6 +42,15 @@ TEST_F(VersionConfigTest, ASignedDownloadHidesTheInstalledCopyEntryByEntry) {
     ASSERT_TRUE(GameAppVers::LoadConfig());
     EXPECT_EQ(GameAppVers::Current().mRouteCfg->at("host"), "installed");
     EXPECT_EQ(GameAppVers::getLocaleText("update.wait"), "请稍候");
+
+    // An empty script is none, and leaves the runner the one it has.
+    const TestContent blank{{"packages/vers-config/update/clicfg.txt", R"({"Pro": {}})"},
+                            {"packages/vers-config/update/updateScript.lua", ""}};
+    options.appFolder = blank.Pack();
+    Start();
+    GameUpdater::Shared::Current().scriptFile = "return 2";
+    ASSERT_TRUE(GameAppVers::LoadConfig());
+    EXPECT_EQ(GameUpdater::Shared::Current().scriptFile, "return 2");
 }
 
 TEST_F(VersionConfigTest, DevelopModeStartsNothingWithoutRoutes) {

@@ -310,6 +310,25 @@ TEST_F(DevicesTest, FingersGetSmallIdsAndPointsBecomePixels) {
     EXPECT_EQ(glm::round(Input::MousePosition()), Vector2(21, 1));
 }
 
+// The keys that the engine names otherwise, and those of a phone that an SDL port may send.
+TEST_F(DevicesTest, KeysThatTheEngineNamesOtherwiseArriveAsTheirNearestKey) {
+    InputTranslator translator;
+    const std::pair<SDL_Keycode, Key> cases[] = {{SDLK_KP_ENTER, Key::Return}, {SDLK_APPLICATION, Key::Menu},
+                                                 {SDLK_HOME, Key::LineStart},  {SDLK_END, Key::LineEnd},
+                                                 {SDLK_AC_HOME, Key::Home},    {SDLK_AC_BACK, Key::Escape}};
+    for (const auto& [code, key] : cases) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code}}};
+        translator.Post(event, {100, 200});
+        RunFrames();
+        EXPECT_TRUE(Input::IsKeyHeld(key)) << SDL_GetKeyName(code);
+        event.key.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        translator.Post(event, {100, 200});
+        RunFrames();
+        EXPECT_FALSE(Input::IsKeyHeld(key)) << SDL_GetKeyName(code);
+    }
+}
+
 // The sample's board, as the desktop zooms it. A pinch can be taken for a tap or a drag by what is under the fingers.
 TEST_F(DevicesTest, CtrlWithTheWheelPinchesTheBoardAndPressesNothing) {
     Player player(*this);
@@ -320,10 +339,14 @@ TEST_F(DevicesTest, CtrlWithTheWheelPinchesTheBoardAndPressesNothing) {
     RunSeconds(1);
     const auto scale = [] { return Anagram::main->View()->transform().LocalScale().x; };
     const float start = scale();
-    std::string touched;
+    std::string touched, ends;
     const Subscription watch = Engine::On(FrameStage::DispatchInput, [&] {
         if (const Handle<GameObject> object = PointerDispatcher::Current().LastHit().object; !Input::Touches().empty())
             touched += object ? object->Name() + " " : "";
+        for (const Touch& touch : Input::Touches())
+            ends += touch.phase == TouchPhase::Ended      ? "ended "
+                    : touch.phase == TouchPhase::Canceled ? "cancelled "
+                                                          : "";
     });
 
     InputTranslator translator;
@@ -342,6 +365,7 @@ TEST_F(DevicesTest, CtrlWithTheWheelPinchesTheBoardAndPressesNothing) {
     turn(KMOD_RCTRL, -1, 3);
     EXPECT_FLOAT_EQ(scale(), start + 0.08f);
     EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_EQ(ends, "cancelled cancelled ");
     turn(KMOD_NONE, 1, 3);
     EXPECT_FLOAT_EQ(scale(), start + 0.08f) << "a plain wheel scrolls";
     EXPECT_EQ(touched, "");

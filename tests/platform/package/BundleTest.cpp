@@ -72,6 +72,7 @@ TEST_F(BundleTest, LoadsEachKindOfSourceByAnyOfItsNames) {
     EXPECT_EQ(Handle<Shader>(material->shader), Shader::Find("Unlit/Text"));
     EXPECT_EQ(texture->GetImage().At(0, 0), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(texture->wrapMode, WrapMode::Repeat);
+    EXPECT_EQ(texture->filterMode, FilterMode::Bilinear);
     EXPECT_FLOAT_EQ(bundle->LoadAsset("beep").As<AudioClip>()->Length(), 0.5f);
     EXPECT_EQ(bundle->LoadAsset("script").As<TextAsset>()->text(), "return 1");
     EXPECT_FALSE(bundle->LoadAsset("art"));
