@@ -247,7 +247,9 @@ TEST(LevelCheck, FindsALevelThatGetsStuckWithItsFitCount) {
     };
     for (const auto& [level, mode, fault] : cases) {
         const JigsawBoard board(level, mode, kGrids);
-        const auto check = [&] { CheckFinishableLevel(level, board.Answers().Keywords(), board.GetFitCount()); };
+        const auto check = [&board] {
+            CheckFinishableLevel(board.Level(), board.Answers().Keywords(), board.GetFitCount());
+        };
         if (fault)
             EXPECT_THAT(check, ThrowsMessage<LevelError>(HasSubstr(fault))) << level.answerinfo;
         else
