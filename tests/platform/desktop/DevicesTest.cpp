@@ -4,18 +4,21 @@
 #include "core/Text.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/InputTranslator.h"
+#include "platform/desktop/Sdl.h"
 #include "platform/desktop/SoundMixer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/graphics/Graphics.h"
 #include "platform/engine/graphics/ImageCodec.h"
+#include "platform/toolkit/drawing/UIWidget.h"
 #include "platform/toolkit/input/PointerDispatcher.h"
 #include "puzzle/board/Anagram.h"
 #include "puzzle/board/CrossBoard.h"
 #include "support/HostTest.h"
 #include "support/Player.h"
 #include "support/Tone.h"
+#include "support/UIStage.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -258,6 +261,23 @@ TEST_F(DevicesTest, PlaysOnWithoutOpenGlOrSound) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_TRUE(RunUntil([&] { return !source.IsPlaying(); }));
     EXPECT_EQ(BoundsOf(TakePicture(), IsColor(0xff0000)), (Rect{0, 0, 10, 20}));
+}
+
+// The toolkit lays out its draw calls before the window presents them, so a change shows in the frame after it and not
+// one frame late. A capture draws the state anew and cannot tell; the window's own surface keeps what it showed.
+TEST_F(DevicesTest, AFrameShowsWhatChangedBeforeIt) {
+    SetVariable("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    OpenWindow(50, 80, false);
+    UIWidget& box = *InstantiateJson(R"({"components": {"UIColorBox": {"size": [720, 1280]}}})", CreateUIRoot())
+                         ->GetComponent<UIWidget>();
+    RunFrames(2);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window);
+    SDL_Surface& shown = *SDL_GetWindowSurface(window);
+    EXPECT_THAT(ToImage(shown).At(25, 40), IsColor(0xffffff));
+    box.SetColor(Color::FromBytes(Rgb(0xff0000)));
+    RunFrames(1);
+    EXPECT_THAT(ToImage(shown).At(25, 40), IsColor(0xff0000));
 }
 
 TEST_F(DevicesTest, OpensAnAddressOnlyWithAWindow) {
