@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Md5.h"
 #include "core/ScopeExit.h"
+#include "core/Text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -342,10 +343,9 @@ bool RemoveBelow(const std::string& folder, const std::string& path) {
     if (HasNul(path) || !path.starts_with(prefix) || !IsPathBelow(path.substr(prefix.size())))
         Fail("delete", path, EINVAL);
     std::vector<std::string> names;
-    for (std::size_t start = prefix.size(), end = 0; start < path.size(); start = end + 1) {
-        end = std::min(path.find('/', start), path.size());
-        if (end > start)
-            names.push_back(path.substr(start, end - start));
+    for (const std::string_view name : Split(std::string_view(path).substr(prefix.size()), '/')) {
+        if (!name.empty())
+            names.emplace_back(name);
     }
     if (names.empty())
         return false;
